@@ -1,0 +1,89 @@
+// maca: the game. Picks the front end: the window (SFML) or the headless script runner.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/windowed.h"
+#include "engine/store/store_path.h"
+#include "engine/synth/load_sound.h"
+#include "engine/synth/wav_file.h"
+#include "harness/game_host.h"
+#include "harness/script_runner.h"
+
+#ifndef MACA_SOURCE_ASSETS
+#define MACA_SOURCE_ASSETS "assets"
+#endif
+
+namespace {
+
+std::string findAssets(const std::string& given, const char* argv0) {
+    if (!given.empty()) return given;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::canonical(argv0, ec);
+    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+        if (fs::is_regular_file(p / "project.json", ec)) return p.string();
+    return MACA_SOURCE_ASSETS;
+}
+
+int runHeadless(const app::Options& o, const harness::HostOptions& h) {
+    platform::FakeClock clock(platform::SystemClock().now());
+    harness::GameHost host(h, clock);
+    harness::Driver driver(host, [&host](double dt) { host.frame(dt); });
+    harness::ScriptRunner runner(driver, clock, std::cout);
+    if (!runner.runFile(o.script)) {
+        std::cerr << "maca: script failed: " << runner.error() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto opts = app::parseOptions(argc, argv, error);
+    if (!opts) {
+        if (error == "help") { std::cout << app::usage(); return 0; }
+        std::cerr << "maca: " << error << "\n" << app::usage();
+        return 2;
+    }
+    const app::Options& o = *opts;
+    if (!o.renderSound.empty()) {
+        try {
+            engine::AudioClip clip = engine::loadSound(o.renderSound);
+            if (!engine::writeWav(o.renderSoundOut, clip)) {
+                std::cerr << "maca: cannot write " << o.renderSoundOut << "\n";
+                return 1;
+            }
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "maca: " << e.what() << "\n";
+            return 1;
+        }
+    }
+
+    harness::HostOptions h;
+    h.assets = findAssets(o.assets, argv[0]);
+    h.storePath = o.store.empty() ? engine::defaultStorePath() : o.store;
+    h.screen = o.size;
+    h.verbose = o.verbose;
+    if (o.seedGiven) h.seed = o.seed;
+    if (o.freshStore && h.storePath != ":memory:") {
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(h.storePath + suffix, ec);
+    }
+    try {
+        if (o.headless) return runHeadless(o, h);
+        app::WindowedOptions d;
+        d.script = o.script;
+        d.shot = o.shot;
+        d.fullscreen = o.fullscreen;
+        d.fonts = o.fonts;
+        return app::runWindowed(h, d);
+    } catch (const std::exception& e) {
+        std::cerr << "maca: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string shot;
+    std::string store;
+    std::string assets;
+    std::string renderSound, renderSoundOut;  // --render-sound IN OUT
+    bool freshStore = false;
+    bool verbose = false;
+    bool fullscreen = false;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    engine::Vec2 size{540, 960};
+    std::vector<std::string> fonts;
+};
+
+// Parses the command line; on a mistake returns nullopt and fills `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,173 @@
+#include "desktop/window.h"
+
+#include <SFML/Graphics.hpp>
+#include <X11/Xlib.h>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "desktop/draw_renderer.h"
+
+namespace desktop {
+
+struct Window::Impl {
+    sf::RenderWindow window;
+    engine::Vec2 windowedSize;
+    bool fullscreen = false;
+    bool pointerDown = false;
+    std::unique_ptr<DrawListRenderer> renderer;
+};
+
+bool Window::displayAvailable() {
+    const char* d = std::getenv("DISPLAY");
+    if (!d || !*d) return false;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return false;
+    XCloseDisplay(dpy);
+    return true;
+}
+
+Window::Window(engine::Vec2 size, bool fullscreen, std::vector<std::string> fonts, std::string assetRoot)
+    : impl_(std::make_unique<Impl>()) {
+    if (!displayAvailable())
+        throw std::runtime_error(
+            "no display found (DISPLAY is not set or the X server cannot be reached). "
+            "To run without a window use: maca --headless --script FILE");
+    impl_->windowedSize = size;
+    impl_->fullscreen = fullscreen;
+    create();
+    impl_->renderer = std::make_unique<DrawListRenderer>(std::move(assetRoot), std::move(fonts));
+}
+
+Window::~Window() = default;
+
+void Window::create() {
+    sf::ContextSettings cs;
+    cs.antialiasingLevel = 4;
+    if (impl_->fullscreen) {
+        impl_->window.create(sf::VideoMode::getDesktopMode(), "Maca", sf::Style::Fullscreen, cs);
+    } else {
+        impl_->window.create(sf::VideoMode(static_cast<unsigned>(impl_->windowedSize.x),
+                                           static_cast<unsigned>(impl_->windowedSize.y)),
+                             "Maca", sf::Style::Default, cs);
+    }
+    impl_->window.setVerticalSyncEnabled(true);
+    impl_->window.setKeyRepeatEnabled(false);
+}
+
+bool Window::open() const { return impl_->window.isOpen(); }
+
+engine::Vec2 Window::size() const {
+    auto s = impl_->window.getSize();
+    return {static_cast<float>(s.x), static_cast<float>(s.y)};
+}
+
+void Window::setTitle(const std::string& t) { impl_->window.setTitle(t); }
+
+namespace {
+bool mapKey(sf::Keyboard::Key k, engine::Key& out) {
+    using K = sf::Keyboard;
+    switch (k) {
+        case K::Escape:
+        case K::BackSpace: out = engine::Key::Back; return true;
+        case K::Space: out = engine::Key::Space; return true;
+        case K::Enter: out = engine::Key::Enter; return true;
+        case K::Left: out = engine::Key::Left; return true;
+        case K::Right: out = engine::Key::Right; return true;
+        case K::Up: out = engine::Key::Up; return true;
+        case K::Down: out = engine::Key::Down; return true;
+        default: break;
+    }
+    if (k >= K::A && k <= K::Z) {
+        const char name[2] = {static_cast<char>('a' + (k - K::A)), 0};
+        return engine::keyFromName(name, out);
+    }
+    return false;
+}
+}  // namespace
+
+void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool acceptInput) {
+    sf::Event ev;
+    const float h = size().y;
+    auto toScreen = [h](int x, int y) { return engine::Vec2{static_cast<float>(x), h - static_cast<float>(y)}; };
+    while (impl_->window.pollEvent(ev)) {
+        switch (ev.type) {
+            case sf::Event::Closed:
+                if (cb.closed) cb.closed();
+                break;
+            case sf::Event::LostFocus:
+                if (cb.paused) cb.paused(true);
+                if (impl_->pointerDown) {  // a finger lifted while we were away
+                    impl_->pointerDown = false;
+                    input.pointerUp(input.mousePosition());
+                }
+                break;
+            case sf::Event::GainedFocus:
+                if (cb.paused) cb.paused(false);
+                break;
+            case sf::Event::Resized: {
+                sf::FloatRect area(0, 0, static_cast<float>(ev.size.width), static_cast<float>(ev.size.height));
+                impl_->window.setView(sf::View(area));
+                if (!impl_->fullscreen)
+                    impl_->windowedSize = {static_cast<float>(ev.size.width), static_cast<float>(ev.size.height)};
+                if (cb.resized) cb.resized(size());
+                break;
+            }
+            case sf::Event::MouseButtonPressed:
+                if (acceptInput && ev.mouseButton.button == sf::Mouse::Left) {
+                    impl_->pointerDown = true;
+                    input.pointerDown(toScreen(ev.mouseButton.x, ev.mouseButton.y));
+                }
+                break;
+            case sf::Event::MouseButtonReleased:
+                if (acceptInput && ev.mouseButton.button == sf::Mouse::Left && impl_->pointerDown) {
+                    impl_->pointerDown = false;
+                    input.pointerUp(toScreen(ev.mouseButton.x, ev.mouseButton.y));
+                }
+                break;
+            case sf::Event::MouseMoved:
+                if (acceptInput) input.pointerMove(toScreen(ev.mouseMove.x, ev.mouseMove.y));
+                break;
+            case sf::Event::KeyPressed:
+            case sf::Event::KeyReleased: {
+                if (ev.key.code == sf::Keyboard::F11) {
+                    if (ev.type == sf::Event::KeyReleased) {
+                        impl_->fullscreen = !impl_->fullscreen;
+                        create();
+                        if (cb.resized) cb.resized(size());
+                    }
+                    break;
+                }
+                engine::Key k;
+                if (acceptInput && mapKey(ev.key.code, k)) {
+                    if (ev.type == sf::Event::KeyPressed) input.keyDown(k);
+                    else input.keyUp(k);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void Window::draw(const engine::DrawList& list) { impl_->renderer->draw(impl_->window, list); }
+
+void Window::display() { impl_->window.display(); }
+
+bool Window::saveScreenshot(const std::string& path, std::string* error) {
+    sf::Texture tex;
+    auto s = impl_->window.getSize();
+    if (!tex.create(s.x, s.y)) {
+        if (error) *error = "cannot make a texture for the screenshot";
+        return false;
+    }
+    tex.update(impl_->window);
+    sf::Image img = tex.copyToImage();
+    if (!img.saveToFile(path)) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,89 @@
+#include "engine/core/camera.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void Camera::describe(Describe<Camera>& d) {
+    d.field("orthographicSize", &Camera::orthographicSize);
+    d.field("depth", &Camera::depth);
+    d.field("clearColor", &Camera::clearColor);
+    d.field("backgroundColor", &Camera::backgroundColor);
+    d.field("ambientLit", &Camera::ambientLit);
+    d.field("viewportMin", &Camera::viewportMin);
+    d.field("viewportMax", &Camera::viewportMax);
+    d.custom("cullingMask", "list of layer names", [](Camera& c, const json& j, LoadContext& ctx) {
+        if (!j.is_array()) ctx.fail("expected a list of layer names");
+        c.cullingMask = 0;
+        for (auto& n : j) {
+            if (!n.is_string()) ctx.fail("expected a list of layer names");
+            int idx = ctx.current().engine().layerIndex(n.get<std::string>());
+            if (idx < 0) ctx.fail("unknown layer \"" + n.get<std::string>() + "\"");
+            c.cullingMask |= 1u << idx;
+        }
+    });
+}
+
+Vec2 Camera::screenSize() const { return engine().screenSize(); }
+
+float Camera::pixelsPerUnit() const {
+    const float h = screenSize().y * (viewportMax.y - viewportMin.y);
+    return orthographicSize > 0 ? h / (2.0f * orthographicSize) : 1.0f;
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+    const Vec2 scr = screenSize();
+    const float cx = scr.x * (viewportMin.x + viewportMax.x) * 0.5f;
+    const float cy = scr.y * (viewportMin.y + viewportMax.y) * 0.5f;
+    const float ppu = pixelsPerUnit();
+    const Vec3 p = transform().position();
+    return {p.x + (s.x - cx) / ppu, p.y + (s.y - cy) / ppu, p.z + s.z};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 w) const {
+    const Vec2 scr = screenSize();
+    const float cx = scr.x * (viewportMin.x + viewportMax.x) * 0.5f;
+    const float cy = scr.y * (viewportMin.y + viewportMax.y) * 0.5f;
+    const float ppu = pixelsPerUnit();
+    const Vec3 p = transform().position();
+    return {cx + (w.x - p.x) * ppu, cy + (w.y - p.y) * ppu, w.z - p.z};
+}
+
+Ray Camera::screenPointToRay(Vec2 s) const {
+    Vec3 o = screenToWorldPoint({s.x, s.y, 0});
+    return Ray{o, {0, 0, 1}};
+}
+
+void Camera::worldBounds(Vec2& mn, Vec2& mx) const {
+    const Vec2 scr = screenSize();
+    Vec3 a = screenToWorldPoint({scr.x * viewportMin.x, scr.y * viewportMin.y, 0});
+    Vec3 b = screenToWorldPoint({scr.x * viewportMax.x, scr.y * viewportMax.y, 0});
+    mn = {a.x, a.y};
+    mx = {b.x, b.y};
+}
+
+std::vector<Camera*> Engine::cameras() const {
+    std::vector<Camera*> out = findComponents<Camera>();
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::erase_if(out, [](Camera* c) { return !c->enabled(); });
+    return out;
+}
+
+Camera* Engine::mainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : findComponents<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->gameObject().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Camera* Engine::cameraFor(const GameObject& o) const {
+    auto cams = cameras();
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+        if ((*it)->sees(o.layer())) return *it;
+    return nullptr;
+}
+
+}  // namespace engine

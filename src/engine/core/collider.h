@@ -1,0 +1,48 @@
+#pragma once
+// Colliders: shapes in their object's local frame, used for hit-tests (rays through screen
+// points) and by the physics world for bodies, sensors and contacts.
+#include <optional>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider : public Component {
+public:
+    enum class Shape { Box, Circle, Capsule };
+    Shape shape = Shape::Box;
+    Vec2 size{1, 1};        // box and capsule: full width and height
+    float radius = 0.5f;    // circle
+    Vec2 offset{};
+    float depthSize = 0;    // a box's extent along z (0 = flat); rays hit its front face
+    bool isTrigger = false;
+
+    static void describe(Describe<Collider>& d);
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // The world-space centre, as the camera sees it.
+    Vec3 worldCenter() const;
+    // Distance along the ray to this collider, if the ray meets it within maxDistance.
+    std::optional<float> raycast(const struct Ray& ray, float maxDistance) const;
+    bool containsWorldPoint(Vec2 p) const;
+    // Bounding box in world units (x/y).
+    void worldAabb(Vec2& min, Vec2& max) const;
+    Rigidbody2D* attachedRigidbody() const;
+
+    // Physics world bookkeeping.
+    void* physicsFixture = nullptr;
+};
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    float distance = 0;
+    Vec3 point{};
+    GameObject* gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,392 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/scene_loader.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+Engine::Engine(std::string assetRoot) : resources_(std::move(assetRoot)), scheduler_(*this) {
+    registerEngineComponents(registry_);
+    addEngineSystems(*this);
+}
+
+Engine::~Engine() {
+    scheduler_.clear();
+    for (auto& s : systems_) s->sceneUnloading();
+    // Objects go before systems, which components may still talk to while they go.
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    systems_.clear();
+}
+
+// ---- the frame ----------------------------------------------------------------------
+
+void Engine::step(double realDt) {
+    inFrame_ = true;
+    realDt = std::max(0.0, realDt);
+    time_.frameCount++;
+    time_.unscaledDeltaTime = static_cast<float>(realDt);
+    time_.unscaledTime += realDt;
+    const double gameDt = std::min(realDt, static_cast<double>(time_.maximumDeltaTime)) * time_.timeScale;
+    time_.deltaTime = static_cast<float>(gameDt);
+    time_.time += gameDt;
+
+    input_.beginFrame();
+    startPending();
+
+    // Fixed steps catch up with game time; a long stall does at most a handful.
+    int steps = 0;
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && steps < 10) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        const float keep = time_.deltaTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        forEachLive(&Component::fixedUpdate);
+        scheduler_.resumeFixed();
+        for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
+        time_.deltaTime = keep;
+        time_.inFixedStep = false;
+        ++steps;
+    }
+    if (steps == 10) time_.fixedTime = time_.time;
+
+    forEachLive(&Component::update);
+    scheduler_.resumeFrame();
+    scheduler_.runInvokes();
+    for (auto& s : systems_) s->animate(time_.deltaTime);
+    forEachLive(&Component::lateUpdate);
+    for (auto& s : systems_) s->lateFrame(time_.deltaTime, time_.unscaledDeltaTime);
+    for (auto* c : components_)
+        if (auto* ps = dynamic_cast<ParticleSystem*>(c); ps && ps->isActiveAndEnabled()) ps->simulate(time_.deltaTime);
+    visibility();
+
+    processDestroyQueue();
+    inFrame_ = false;
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        doLoadScene(name);
+    }
+    if (store_) store_->tick(time_.unscaledTime);
+    if (compactNeeded_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        compactNeeded_ = false;
+    }
+}
+
+void Engine::forEachLive(void (Component::*fn)()) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*fn)();
+    }
+}
+
+void Engine::startPending() {
+    // start() may create objects whose start also runs before this frame's update.
+    for (int round = 0; round < 8 && !startQueue_.empty(); ++round) {
+        std::vector<Component*> q;
+        q.swap(startQueue_);
+        for (Component* c : q) {
+            if (!c || c->started_ || c->slot_ == static_cast<std::size_t>(-1)) continue;
+            if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------
+
+void Engine::registerComponent(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+    for (auto& s : systems_) s->componentAdded(c);
+}
+
+void Engine::unregisterComponent(Component& c) {
+    if (c.slot_ != static_cast<std::size_t>(-1) && c.slot_ < components_.size() && components_[c.slot_] == &c) {
+        components_[c.slot_] = nullptr;
+        compactNeeded_ = true;
+    }
+    c.slot_ = static_cast<std::size_t>(-1);
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    for (auto& s : systems_) s->componentRemoved(c);
+}
+
+Component& Engine::addComponent(GameObject& o, std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.owner_ = &o;
+    if (!ref.type_) ref.type_ = registry_.of(ref);
+    o.components_.push_back(std::move(c));
+    registerComponent(ref);
+    if (o.live_ && o.activeInHierarchy_) {
+        runAwake(ref);
+        if (ref.enabled_) componentEnabled(ref);
+    }
+    return ref;
+}
+
+void Engine::runAwake(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    c.awake();
+}
+
+void Engine::componentEnabled(Component& c) {
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    c.onEnable();
+    if (!c.started_) startQueue_.push_back(&c);
+}
+
+void Engine::componentDisabled(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.onDisable();
+}
+
+void Engine::objectActivated(GameObject& o) {
+    // awake and onEnable for each component in turn, as they were added.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        runAwake(c);
+        if (!o.activeInHierarchy_) return;  // awake switched its own object off
+        if (c.enabled_) componentEnabled(c);
+    }
+}
+
+void Engine::objectDeactivated(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        scheduler_.stopAll(c);  // routines end with their object
+        componentDisabled(c);
+    }
+}
+
+void Engine::activate(GameObject& o) {
+    // Marks the tree live, then runs the lifecycle from the top.
+    std::vector<GameObject*> stack{&o};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->live_ = true;
+        for (auto& ch : g->children_) stack.push_back(ch.get());
+    }
+    o.refreshActive(o.parent_ ? o.parent_->activeInHierarchy_ : true);
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        roots_.push_back(std::move(obj));
+    }
+    if (!parent || parent->live_) activate(ref);
+    return ref;
+}
+
+void Engine::reparent(GameObject& o, GameObject* newParent) {
+    std::unique_ptr<GameObject> holder;
+    auto& from = o.parent_ ? o.parent_->children_ : roots_;
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->get() == &o) { holder = std::move(*it); from.erase(it); break; }
+    if (!holder) return;
+    o.parent_ = newParent;
+    (newParent ? newParent->children_ : roots_).push_back(std::move(holder));
+    o.transform_.markDirty();
+    if (o.live_) o.refreshActive(newParent ? newParent->activeInHierarchy_ : true);
+}
+
+void Engine::destroy(GameObject* o, double delay) {
+    if (!o || o->destroyed_) return;
+    destroyQueue_.push_back({o->id(), time_.time + std::max(0.0, delay)});
+    if (!inFrame_ && delay <= 0) processDestroyQueue();
+}
+
+void Engine::destroy(Component* c) {
+    if (!c || !c->owner_) return;
+    GameObject& o = *c->owner_;
+    scheduler_.stopAll(*c);
+    scheduler_.cancelInvokes(*c);
+    componentDisabled(*c);
+    if (c->awoken_) c->onDestroy();
+    unregisterComponent(*c);
+    std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Engine::processDestroyQueue() {
+    if (destroyQueue_.empty()) return;
+    std::vector<PendingDestroy> keep;
+    std::vector<uint64_t> due;
+    for (auto& d : destroyQueue_) {
+        if (d.at <= time_.time + 1e-9) due.push_back(d.id);
+        else keep.push_back(d);
+    }
+    destroyQueue_.swap(keep);
+    for (uint64_t id : due)
+        if (GameObject* o = byId(id)) destroyNow(*o);
+}
+
+void Engine::destroyNow(GameObject& o) {
+    if (o.destroyed_) return;
+    if (o.live_ && o.activeInHierarchy_) {
+        o.activeSelf_ = false;
+        o.refreshActive(false);
+    }
+    o.destroyed_ = true;
+    for (std::size_t i = o.children_.size(); i-- > 0;) destroyNow(*o.children_[i]);
+    for (auto& c : o.components_) {
+        scheduler_.stopAll(*c);
+        scheduler_.cancelInvokes(*c);
+        if (c->awoken_) c->onDestroy();
+        unregisterComponent(*c);
+    }
+    auto& from = o.parent_ ? o.parent_->children_ : roots_;
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->get() == &o) { from.erase(it); break; }  // frees it and its children
+}
+
+void Engine::markDontDestroyOnLoad(GameObject& o) {
+    GameObject* root = &o;
+    while (root->parent_) root = root->parent_;
+    root->dontDestroyOnLoad_ = true;
+}
+
+void Engine::unloadEverything() {
+    for (auto& s : systems_) s->sceneUnloading();
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    destroyQueue_.clear();
+    scheduler_.clear();
+    pendingScene_.clear();
+    scene_ = {};
+}
+
+// ---- scenes -------------------------------------------------------------------------
+
+std::string Engine::scenePath(const std::string& name) const { return "scenes/" + name + ".json"; }
+
+void Engine::loadScene(const std::string& name) {
+    if (inFrame_) pendingScene_ = name;
+    else doLoadScene(name);
+}
+
+void Engine::doLoadScene(const std::string& name) {
+    if (store_) store_->commit();
+    for (auto& s : systems_) s->sceneUnloading();
+    for (std::size_t i = roots_.size(); i-- > 0;)
+        if (i < roots_.size() && !roots_[i]->dontDestroyOnLoad_) destroyNow(*roots_[i]);
+    destroyQueue_.clear();
+    SceneLoader loader(*this);
+    json settings;
+    loader.loadScene(scenePath(name), settings);  // throws SceneError with the place at fault
+    scene_.name = name;
+    scene_.settings = settings;
+    for (auto& s : systems_) s->sceneLoaded(settings);
+    log_.mark();
+    note("scene loaded: " + name);
+    loader.bringToLife();
+}
+
+// ---- search -------------------------------------------------------------------------
+
+namespace {
+GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name, bool inactive) {
+    for (auto& o : list) {
+        if (!inactive && !o->activeInHierarchy()) continue;
+        if (o->destroyed()) continue;
+        if (o->name() == name) return o.get();
+        if (GameObject* f = findIn(o->children(), name, inactive)) return f;
+    }
+    return nullptr;
+}
+GameObject* findPath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path, bool inactive) {
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : roots) {
+        if (r->destroyed() || r->name() != first) continue;
+        if (slash == std::string_view::npos) {
+            if (inactive || r->activeInHierarchy()) return r.get();
+            continue;
+        }
+        Transform* t = r->transform().find(path.substr(slash + 1));
+        if (t && (inactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
+    }
+    return nullptr;
+}
+void tagged(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag, std::vector<GameObject*>& out) {
+    for (auto& o : list) {
+        if (!o->activeInHierarchy() || o->destroyed()) continue;
+        if (o->tag() == tag) out.push_back(o.get());
+        tagged(o->children(), tag, out);
+    }
+}
+}  // namespace
+
+GameObject* Engine::find(std::string_view n) const {
+    if (!n.empty() && n[0] == '/') return findPath(roots_, n, false);
+    return findIn(roots_, n, false);
+}
+GameObject* Engine::findIncludingInactive(std::string_view n) const {
+    if (!n.empty() && n[0] == '/') return findPath(roots_, n, true);
+    return findIn(roots_, n, true);
+}
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    tagged(roots_, tag, out);
+    return out;
+}
+GameObject* Engine::byId(uint64_t id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg) {
+    GameObject* o = find(objectName);
+    return o ? o->sendMessage(op, arg) : false;
+}
+
+// ---- app life -----------------------------------------------------------------------
+
+void Engine::applicationPause(bool paused) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awoken_) c->onApplicationPause(paused);
+    if (store_) store_->commit();
+}
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awoken_) c->onApplicationQuit();
+    if (store_) store_->commit();
+}
+
+// ---- layers -------------------------------------------------------------------------
+
+int Engine::sortingLayerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < sortingLayers.size(); ++i)
+        if (sortingLayers[i] == name) return static_cast<int>(i);
+    return 0;
+}
+
+int Engine::layerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < layerNames.size(); ++i)
+        if (layerNames[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#pragma once
+// The scene engine: one object that owns time, input, the scene, routines and the systems.
+//
+// Frame order (Engine::step), the same on the desktop and in tests:
+//   1. time advances (real delta; game delta = real delta, capped, times the time scale)
+//   2. input applies the events queued since the last frame
+//   3. start() for every enabled component that has not started yet
+//   4. fixed steps of 0.02 s game time while game time is ahead: fixedUpdate() on every
+//      component, routines waiting for a fixed step, then the physics step and its contact
+//      callbacks (trigger / collision enter and exit)
+//   5. update() on every active, enabled component
+//   6. routines whose wait is over resume; scheduled calls (invoke) that are due run
+//   7. animation: animators and clips evaluate and write their tracks
+//   8. lateUpdate() on every active, enabled component
+//   9. particles and audio advance; visibility callbacks (became visible / invisible)
+//  10. destroyed objects go; a requested scene load happens; the store commits if a second
+//      of real time has passed since its last commit
+// Components created during a frame get start() at step 3 of the next frame (or at once when
+// a scene is loaded outside a frame).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/arg.h"
+#include "engine/core/camera.h"
+#include "engine/core/collider.h"
+#include "engine/core/component.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/shared_flags.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Store;
+
+// A subsystem with hooks into the frame (physics, animation, audio ...).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void fixedStep(float /*dt*/) {}
+    virtual void animate(float /*dt*/) {}
+    virtual void lateFrame(float /*dt*/, float /*realDt*/) {}
+    virtual void componentAdded(Component& /*c*/) {}
+    virtual void componentRemoved(Component& /*c*/) {}
+    virtual void sceneUnloading() {}
+    virtual void sceneLoaded(const json& /*sceneSettings*/) {}
+};
+
+struct SceneInfo {
+    std::string name;
+    json settings;  // scene-wide values: gravity, ambient ...
+};
+
+class Engine {
+public:
+    explicit Engine(std::string assetRoot = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- the frame ----
+    void step(double realDeltaSeconds);
+    bool inFrame() const { return inFrame_; }
+
+    // ---- parts ----
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Registry& registry() { return registry_; }
+    Resources& resources() { return resources_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SharedFlags& flags() { return flags_; }
+    Store* store() const { return store_; }
+    void setStore(Store* s) { store_ = s; }
+
+    // ---- screen ----
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 px) { screen_ = px; }
+
+    // ---- systems and services ----
+    template <class T>
+    T& addSystem(std::unique_ptr<T> s) {
+        T& ref = *s;
+        systemsByType_[std::type_index(typeid(T))] = s.get();
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Services from outside the engine (platform interfaces), by type; not owned.
+    template <class T>
+    void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // ---- scenes ----
+    // Loads now when called outside a frame, else at the end of the frame.
+    void loadScene(const std::string& name);
+    const SceneInfo& scene() const { return scene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Scene files come from here; tests may point it elsewhere.
+    std::string scenePath(const std::string& name) const;
+    // Discards every object of the scene, kept ones too (a new process starts empty).
+    void unloadEverything();
+
+    // ---- objects ----
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Adds a component and runs its lifecycle as the object's state says.
+    Component& addComponent(GameObject& o, std::unique_ptr<Component> c);
+    template <class T>
+    T& addComponent(GameObject& o) { return static_cast<T&>(addComponent(o, std::make_unique<T>())); }
+    // Clones a template object (a scene object or a prefab loaded by path), named "Name(Clone)".
+    GameObject* instantiate(GameObject& original, GameObject* parent = nullptr);
+    GameObject* instantiate(const std::string& prefabPath, GameObject* parent = nullptr);
+    void destroy(GameObject* o, double delaySeconds = 0);
+    void destroy(Component* c);
+    void markDontDestroyOnLoad(GameObject& o);
+    // First active object with this name (depth-first, scene order); "/A/B" is a path.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findIncludingInactive(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    GameObject* byId(uint64_t id) const;
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Sends to the named object if it is found; false when absent or nobody answered.
+    bool send(std::string_view objectName, std::string_view op, const Arg& arg = {});
+    template <class T>
+    T* findComponent() const {
+        for (auto* c : components_)
+            if (c && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (c && c->owner_->activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    const std::vector<Component*>& allComponents() const { return components_; }
+
+    // ---- app life ----
+    void applicationPause(bool paused);
+    void quit();  // the app asks to close: saves through onApplicationQuit
+    bool quitRequested() const { return quitRequested_; }
+    void clearQuit() { quitRequested_ = false; }
+
+    // ---- rendering ----
+    std::vector<Camera*> cameras() const;  // active, in drawing order
+    Camera* mainCamera() const;            // the active camera tagged "MainCamera", else the first
+    // The camera that draws this object's layer (highest depth first, as touches meet it).
+    Camera* cameraFor(const GameObject& o) const;
+    void buildDrawList(DrawList& out);
+    Color ambient{1, 1, 1, 1};
+    std::vector<std::string> sortingLayers{"Default"};
+    int sortingLayerIndex(std::string_view name) const;
+    std::vector<std::string> layerNames{"Default"};
+    int layerIndex(std::string_view name) const;
+
+    // ---- hit tests ----
+    RaycastHit raycast(const Ray& ray, float maxDistance, uint32_t layerMask = 0xffffffffu) const;
+    std::vector<Collider*> colliders() const;
+
+    // Engine-level notes ("scene loaded", bad input) go to the log too.
+    void note(std::string line) { log_.write(std::move(line)); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneLoader;
+    friend class WeakObject;
+    friend class Transform;
+    void reparent(GameObject& o, GameObject* newParent);
+
+    void activate(GameObject& o);  // brings a new object tree to life
+    void objectActivated(GameObject& o);
+    void objectDeactivated(GameObject& o);
+    void componentEnabled(Component& c);
+    void componentDisabled(Component& c);
+    void runAwake(Component& c);
+    void registerComponent(Component& c);
+    void unregisterComponent(Component& c);
+    void destroyNow(GameObject& o);
+    void processDestroyQueue();
+    void doLoadScene(const std::string& name);
+    void startPending();
+    void forEachLive(void (Component::*fn)());
+    uint64_t nextId() { return ++lastId_; }
+    void visibility();
+
+    Time time_;
+    Input input_;
+    Log log_;
+    Random random_;
+    Registry registry_;
+    Resources resources_;
+    Scheduler scheduler_;
+    SharedFlags flags_;
+    Store* store_ = nullptr;
+    Vec2 screen_{540, 960};
+    SceneInfo scene_;
+    std::string pendingScene_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    uint64_t lastId_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;  // live, in creation order; null slots compacted per frame
+    std::vector<Component*> startQueue_;
+    std::unordered_map<uint64_t, GameObject*> byId_;
+    struct PendingDestroy { uint64_t id; double at; };
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, System*> systemsByType_;
+    std::unordered_map<std::type_index, void*> services_;
+    bool compactNeeded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/core/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+namespace {
+template <class E>
+void enumField(const json& j, LoadContext& ctx, std::initializer_list<std::pair<const char*, E>> options, E& out) {
+    std::string all;
+    if (j.is_string())
+        for (auto& [n, v] : options)
+            if (j.get<std::string>() == n) { out = v; return; }
+    for (auto& [n, v] : options) all += std::string(all.empty() ? "" : ", ") + "\"" + n + "\"";
+    ctx.fail("expected one of " + all);
+}
+}  // namespace
+
+void Renderer::describe(Describe<Renderer>& d) {
+    d.field("sortingLayer", &Renderer::sortingLayer);
+    d.field("sortingOrder", &Renderer::sortingOrder);
+    d.custom("material", "material", [](Renderer& r, const json& j, LoadContext& ctx) {
+        if (!j.is_object()) ctx.fail("expected {\"color\": ..., \"mainTexture\": ..., \"floats\": {...}}");
+        for (auto& [k, v] : j.items()) {
+            if (k == "color") FieldCodec<Color>::assign(r.material.color, v, ctx);
+            else if (k == "mainTexture") FieldCodec<std::string>::assign(r.material.mainTexture, v, ctx);
+            else if (k == "floats") {
+                if (!v.is_object()) ctx.fail("material floats: expected {\"_Cutoff\": 0.5}");
+                for (auto& [fk, fv] : v.items()) {
+                    if (!fv.is_number()) ctx.fail("material float " + fk + ": expected a number");
+                    r.material.floats[fk] = fv.get<float>();
+                }
+            } else ctx.fail("material has no \"" + k + "\"");
+        }
+    });
+}
+
+int Renderer::sortingLayerIndex() const { return engine().sortingLayerIndex(sortingLayer); }
+
+void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
+    d.field("sprite", &SpriteRenderer::sprite);
+    d.custom("shape", "shape", [](SpriteRenderer& s, const json& j, LoadContext& ctx) {
+        enumField<Shape>(j, ctx, {{"none", Shape::None}, {"rect", Shape::Rect}, {"ellipse", Shape::Ellipse},
+                                  {"roundrect", Shape::RoundRect}}, s.shape);
+    });
+    d.field("size", &SpriteRenderer::size);
+    d.field("pivot", &SpriteRenderer::pivot);
+    d.field("color", &SpriteRenderer::color);
+    d.field("flipX", &SpriteRenderer::flipX);
+    d.field("flipY", &SpriteRenderer::flipY);
+    d.field("cornerRadius", &SpriteRenderer::cornerRadius);
+}
+
+void TextRenderer::describe(Describe<TextRenderer>& d) {
+    d.field("text", &TextRenderer::text);
+    d.field("font", &TextRenderer::font);
+    d.field("fontSize", &TextRenderer::fontSize);
+    d.field("color", &TextRenderer::color);
+    d.field("maxWidth", &TextRenderer::maxWidth);
+    d.field("bold", &TextRenderer::bold);
+    d.custom("anchor", "anchor", [](TextRenderer& t, const json& j, LoadContext& ctx) {
+        enumField<TextAnchor>(j, ctx,
+                              {{"upperLeft", TextAnchor::UpperLeft}, {"upperCenter", TextAnchor::UpperCenter},
+                               {"upperRight", TextAnchor::UpperRight}, {"middleLeft", TextAnchor::MiddleLeft},
+                               {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
+                               {"lowerLeft", TextAnchor::LowerLeft}, {"lowerCenter", TextAnchor::LowerCenter},
+                               {"lowerRight", TextAnchor::LowerRight}},
+                              t.anchor);
+    });
+    d.custom("alignment", "alignment", [](TextRenderer& t, const json& j, LoadContext& ctx) {
+        enumField<TextAlign>(j, ctx, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+                             t.alignment);
+    });
+}
+
+void LineRenderer::describe(Describe<LineRenderer>& d) {
+    d.field("positions", &LineRenderer::positions);
+    d.field("useWorldSpace", &LineRenderer::useWorldSpace);
+    d.field("width", &LineRenderer::width);
+    d.field("color", &LineRenderer::color);
+}
+
+void ParticleSystem::describe(Describe<ParticleSystem>& d) {
+    d.field("rate", &ParticleSystem::rate);
+    d.field("lifetime", &ParticleSystem::lifetime);
+    d.field("startSpeed", &ParticleSystem::startSpeed);
+    d.field("spread", &ParticleSystem::spread);
+    d.field("startSize", &ParticleSystem::startSize);
+    d.field("startColor", &ParticleSystem::startColor);
+    d.field("endColor", &ParticleSystem::endColor);
+    d.field("gravity", &ParticleSystem::gravity);
+    d.field("maxParticles", &ParticleSystem::maxParticles);
+    d.field("playOnAwake", &ParticleSystem::playOnAwake);
+    d.field("collides", &ParticleSystem::collides);
+    d.field("sprite", &ParticleSystem::sprite);
+    d.field("sortingLayer", &ParticleSystem::sortingLayer);
+    d.field("sortingOrder", &ParticleSystem::sortingOrder);
+}
+
+void ParticleSystem::awake() { emitting = playOnAwake; }
+
+void ParticleSystem::emit(int n) {
+    Random& rnd = engine().random();
+    const Vec3 origin = transform().position();
+    const float baseAngle = transform().eulerAngles().z + 90.0f;  // the emitter's up
+    for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        const float a = (baseAngle + rnd.range(-spread * 0.5f, spread * 0.5f)) * kDeg2Rad;
+        Particle p;
+        p.position = origin;
+        p.velocity = Vec3{std::cos(a), std::sin(a), 0} * startSpeed;
+        p.lifetime = lifetime;
+        p.size = startSize;
+        p.color = startColor;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::simulate(float dt) {
+    if (emitting && rate > 0) {
+        carry_ += rate * dt;
+        const int n = static_cast<int>(carry_);
+        carry_ -= static_cast<float>(n);
+        emit(n);
+    }
+    std::vector<Collider*> cols;
+    if (collides && !particles_.empty()) cols = engine().colliders();
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+        const float t = p.lifetime > 0 ? std::min(1.0f, p.age / p.lifetime) : 1.0f;
+        p.color = Color::lerp(startColor, endColor, t);
+        for (Collider* c : cols) {
+            if (&c->gameObject() == &gameObject() || !c->enabled()) continue;
+            if (!c->containsWorldPoint(p.position.xy())) continue;
+            p.age = p.lifetime;  // a particle ends at its first contact
+            GameObject& other = c->gameObject();
+            for (auto& comp : gameObject().components())
+                if (comp->isActiveAndEnabled()) comp->onParticleCollision(other);
+            for (auto& comp : other.components())
+                if (comp->isActiveAndEnabled()) comp->onParticleCollision(gameObject());
+            break;
+        }
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+// ---- draw list ----------------------------------------------------------------------
+
+namespace {
+
+Affine cameraToScreen(const Camera& cam) {
+    const Vec2 scr = cam.screenSize();
+    const float ppu = cam.pixelsPerUnit();
+    const Vec3 p = cam.transform().position();
+    const float cx = scr.x * (cam.viewportMin.x + cam.viewportMax.x) * 0.5f;
+    const float cy = scr.y * (cam.viewportMin.y + cam.viewportMax.y) * 0.5f;
+    Affine a;
+    a.m[0][0] = ppu; a.m[0][3] = cx - p.x * ppu;
+    a.m[1][1] = ppu; a.m[1][3] = cy - p.y * ppu;
+    a.m[2][2] = 1;   a.m[2][3] = -p.z;
+    return a;
+}
+
+Affine quadOf(const SpriteRenderer& s) {
+    // Unit quad -> local rectangle of `size` with the pivot at the origin (flips mirror it).
+    Affine q;
+    const float sx = s.flipX ? -s.size.x : s.size.x;
+    const float sy = s.flipY ? -s.size.y : s.size.y;
+    q.m[0][0] = sx; q.m[0][3] = -s.pivot.x * sx;
+    q.m[1][1] = sy; q.m[1][3] = -s.pivot.y * sy;
+    return q;
+}
+
+bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec3 c : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}}) {
+        Vec3 p = quad.apply(c);
+        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    return x1 >= vmin.x && x0 <= vmax.x && y1 >= vmin.y && y0 <= vmax.y;
+}
+
+Color lit(Color c, const Engine& e, const Camera& cam) {
+    if (!cam.ambientLit) return c;
+    return {c.r * e.ambient.r, c.g * e.ambient.g, c.b * e.ambient.b, c.a};
+}
+
+}  // namespace
+
+void Engine::buildDrawList(DrawList& out) {
+    out.screenSize = screen_;
+    out.passes.clear();
+    uint64_t seq = 0;
+    for (Camera* cam : cameras()) {
+        CameraPass pass;
+        pass.viewportMinPx = {screen_.x * cam->viewportMin.x, screen_.y * cam->viewportMin.y};
+        pass.viewportMaxPx = {screen_.x * cam->viewportMax.x, screen_.y * cam->viewportMax.y};
+        pass.clearColor = cam->clearColor;
+        pass.background = cam->backgroundColor;
+        const Affine toScreen = cameraToScreen(*cam);
+        const float ppu = cam->pixelsPerUnit();
+        for (Component* c : components_) {
+            if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+            if (!cam->sees(c->owner_->layer())) continue;
+            const Affine& world = c->transform().worldMatrix();
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+                if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
+                    continue;
+                DrawItem it;
+                it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
+                it.shape = s->shape;
+                it.quad = toScreen * world * quadOf(*s);
+                if (!overlaps(it.quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
+                it.asset = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
+                it.color = lit(s->color * s->material.color, *this, *cam);
+                auto cut = s->material.floats.find("_Cutoff");
+                if (cut != s->material.floats.end()) { it.hasCutoff = true; it.cutoff = cut->second; }
+                it.cornerRadiusPx = s->cornerRadius * ppu * c->transform().lossyScale().y;
+                it.layer = s->sortingLayerIndex();
+                it.order = s->sortingOrder;
+                it.depth = it.quad.m[2][3];
+                it.seq = seq++;
+                pass.items.push_back(std::move(it));
+            } else if (auto* t = dynamic_cast<TextRenderer*>(c)) {
+                if (t->text.empty()) continue;
+                DrawItem it;
+                it.kind = DrawItem::Kind::Text;
+                it.quad = toScreen * world;
+                it.asset = t->text;
+                it.font = t->font;
+                it.color = t->color * t->material.color;
+                const float scale = c->transform().lossyScale().y;
+                it.pixelSize = t->fontSize * ppu * scale;
+                it.maxWidthPx = t->maxWidth * ppu * scale;
+                it.anchor = t->anchor;
+                it.alignment = t->alignment;
+                it.bold = t->bold;
+                it.layer = t->sortingLayerIndex();
+                it.order = t->sortingOrder;
+                it.depth = it.quad.m[2][3];
+                it.seq = seq++;
+                pass.items.push_back(std::move(it));
+            } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
+                if (l->positions.size() < 2) continue;
+                DrawItem it;
+                it.kind = DrawItem::Kind::Line;
+                for (Vec3 p : l->positions) {
+                    Vec3 w = l->useWorldSpace ? p : world.apply(p);
+                    it.points.push_back(toScreen.apply(w).xy());
+                }
+                it.color = lit(l->color, *this, *cam);
+                it.pixelSize = l->width * ppu;
+                it.layer = l->sortingLayerIndex();
+                it.order = l->sortingOrder;
+                it.depth = toScreen.apply(world.translation()).z;
+                it.seq = seq++;
+                pass.items.push_back(std::move(it));
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+                const int layer = sortingLayerIndex(ps->sortingLayer);
+                for (const Particle& p : ps->particles()) {
+                    DrawItem it;
+                    it.kind = DrawItem::Kind::Particle;
+                    Vec3 sp = toScreen.apply(p.position);
+                    const float px = p.size * ppu;
+                    it.quad.m[0][0] = px; it.quad.m[0][3] = sp.x - px * 0.5f;
+                    it.quad.m[1][1] = px; it.quad.m[1][3] = sp.y - px * 0.5f;
+                    it.quad.m[2][3] = sp.z;
+                    it.asset = ps->sprite;
+                    it.color = lit(p.color, *this, *cam);
+                    it.layer = layer;
+                    it.order = ps->sortingOrder;
+                    it.depth = sp.z;
+                    it.seq = seq++;
+                    pass.items.push_back(std::move(it));
+                }
+            }
+        }
+        std::stable_sort(pass.items.begin(), pass.items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (std::fabs(a.depth - b.depth) > 1e-4f) return a.depth > b.depth;  // farther first
+            return a.seq < b.seq;
+        });
+        out.passes.push_back(std::move(pass));
+    }
+}
+
+void Engine::visibility() {
+    auto cams = cameras();
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+        auto* s = dynamic_cast<SpriteRenderer*>(components_[i]);
+        if (!s) continue;
+        bool vis = false;
+        if (s->isActiveAndEnabled()) {
+            for (Camera* cam : cams) {
+                if (!cam->sees(s->gameObject().layer())) continue;
+                Vec2 mn, mx;
+                cam->worldBounds(mn, mx);
+                const Affine q = s->transform().worldMatrix() * quadOf(*s);
+                if (overlaps(q, mn, mx)) { vis = true; break; }
+            }
+        }
+        if (!s->everChecked_) {
+            s->everChecked_ = true;
+            s->visible_ = vis;
+            continue;
+        }
+        if (vis == s->visible_) continue;
+        s->visible_ = vis;
+        GameObject& o = s->gameObject();
+        for (std::size_t k = 0; k < o.components().size(); ++k) {
+            Component* c = o.components()[k].get();
+            if (vis) c->onBecameVisible();
+            else c->onBecameInvisible();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,388 @@
+#include "engine/core/scene_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/physics.h"
+
+namespace engine {
+
+void registerEngineComponents(Registry& r) {
+    auto& renderer = r.add<Renderer>("Renderer");
+    r.add<Camera>("Camera");
+    r.add<Collider>("Collider");
+    r.add<Rigidbody2D>("Rigidbody2D");
+    Describe<SpriteRenderer>(r.add<SpriteRenderer>("SpriteRenderer")).inherit(renderer);
+    Describe<TextRenderer>(r.add<TextRenderer>("TextRenderer")).inherit(renderer);
+    Describe<LineRenderer>(r.add<LineRenderer>("LineRenderer")).inherit(renderer);
+    r.add<ParticleSystem>("ParticleSystem");
+    registerMoreEngineComponents(r);
+}
+
+// ---- the load context -----------------------------------------------------------------
+
+class SceneLoader::Context : public LoadContext {
+public:
+    explicit Context(SceneLoader& l) : loader_(l) {}
+
+    GameObject* resolve(std::string_view path, GameObject& from) override {
+        if (path.empty()) return nullptr;
+        if (path[0] == '/') {
+            // Objects being built are not alive yet, so search them too.
+            return loader_.engine_.findIncludingInactive(path);
+        }
+        Transform* t = from.transform().find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
+    void defer(std::function<void()> fn) override {
+        deferred_.push_back({std::move(fn), current_, component_, field_});
+    }
+    GameObject& current() override { return *current_; }
+    [[noreturn]] void fail(const std::string& what) override {
+        std::string where = loader_.file_ + ": ";
+        where += current_ ? current_->path() : std::string("(top)");
+        if (!component_.empty()) where += ": component " + component_;
+        if (!field_.empty()) where += ", field \"" + field_ + "\"";
+        throw SceneError(where + ": " + what);
+    }
+    void at(GameObject* o, std::string component = {}, std::string field = {}) {
+        current_ = o;
+        component_ = std::move(component);
+        field_ = std::move(field);
+    }
+    void runDeferred() {
+        // A deferred step may defer again (a list of references).
+        for (std::size_t i = 0; i < deferred_.size(); ++i) {
+            Deferred d = deferred_[i];
+            at(d.object, d.component, d.field);
+            d.fn();
+        }
+        deferred_.clear();
+    }
+
+private:
+    struct Deferred {
+        std::function<void()> fn;
+        GameObject* object;
+        std::string component, field;
+    };
+    SceneLoader& loader_;
+    GameObject* current_ = nullptr;
+    std::string component_, field_;
+    std::vector<Deferred> deferred_;
+};
+
+namespace {
+thread_local SceneLoader::Context* gContext = nullptr;  // the context of the load in progress
+}
+
+json SceneLoader::parseResource(Engine& e, const std::string& path) {
+    auto text = e.resources().readText(path);
+    if (!text) throw SceneError(path + ": file not found under " + e.resources().root());
+    try {
+        return json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& err) {
+        // The library says "at line L, column C"; keep its words after the prefix.
+        std::string msg = err.what();
+        auto pos = msg.find("parse error");
+        throw SceneError(path + ": not valid JSON: " + (pos == std::string::npos ? msg : msg.substr(pos)));
+    }
+}
+
+void SceneLoader::loadProject(Engine& e) {
+    if (!e.resources().exists("project.json")) return;
+    json p = parseResource(e, "project.json");
+    auto strings = [&](const char* key, std::vector<std::string>& out) {
+        if (!p.contains(key)) return;
+        if (!p[key].is_array()) throw SceneError(std::string("project.json: \"") + key + "\" must be a list of names");
+        out.clear();
+        for (auto& n : p[key]) {
+            if (!n.is_string()) throw SceneError(std::string("project.json: \"") + key + "\" must be a list of names");
+            out.push_back(n.get<std::string>());
+        }
+    };
+    strings("sortingLayers", e.sortingLayers);
+    strings("layers", e.layerNames);
+    if (e.layerNames.size() > 32) throw SceneError("project.json: at most 32 layers");
+}
+
+std::shared_ptr<const json> SceneLoader::prefab(Engine& e, const std::string& prefabPath) {
+    std::string path = prefabPath;
+    if (path.rfind("prefabs/", 0) != 0) path = "prefabs/" + path;
+    if (path.size() < 5 || path.substr(path.size() - 5) != ".json") path += ".json";
+    return std::make_shared<const json>(parseResource(e, path));
+}
+
+// ---- building -------------------------------------------------------------------------
+
+json SceneLoader::expandPrefab(const json& desc, int depth) {
+    if (!desc.contains("prefab")) return desc;
+    Context& ctx = *gContext;
+    if (!desc["prefab"].is_string()) ctx.fail("\"prefab\" must be a prefab name");
+    if (depth > 16) ctx.fail("prefabs nest too deep (a prefab that contains itself?)");
+    std::shared_ptr<const json> base;
+    try {
+        base = prefab(engine_, desc["prefab"].get<std::string>());
+    } catch (const SceneError& e) {
+        ctx.fail(std::string("prefab: ") + e.what());
+    }
+    json merged = expandPrefab(*base, depth + 1);
+    for (auto& [k, v] : desc.items()) {
+        if (k == "prefab") continue;
+        if (k == "components") {
+            if (!v.is_array()) ctx.fail("\"components\" must be a list");
+            json& comps = merged["components"];
+            if (!comps.is_array()) comps = json::array();
+            for (auto& c : v) {
+                // An entry whose type the prefab has already changes that component.
+                bool mergedInto = false;
+                if (c.is_object() && c.contains("type"))
+                    for (auto& existing : comps)
+                        if (existing.is_object() && existing.value("type", "") == c["type"]) {
+                            for (auto& [fk, fv] : c.items()) existing[fk] = fv;
+                            mergedInto = true;
+                            break;
+                        }
+                if (!mergedInto) comps.push_back(c);
+            }
+        } else if (k == "children") {
+            if (!v.is_array()) ctx.fail("\"children\" must be a list");
+            json& ch = merged["children"];
+            if (!ch.is_array()) ch = json::array();
+            for (auto& c : v) ch.push_back(c);
+        } else {
+            merged[k] = v;
+        }
+    }
+    return merged;
+}
+
+namespace {
+Vec3 vec3Of(const json& j, LoadContext& ctx, const char* what, bool uniformAllowed, Vec3 fallback) {
+    if (j.is_number()) {
+        if (!uniformAllowed) ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
+        float s = j.get<float>();
+        return fallback.z == 0 && std::string(what) == "rotation" ? Vec3{0, 0, s} : Vec3{s, s, s};
+    }
+    Vec3 v = fallback;
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) ctx.fail(std::string("\"") + what + "\" must hold numbers");
+        (&v.x)[i] = j[i].get<float>();
+    }
+    return v;
+}
+}  // namespace
+
+GameObject& SceneLoader::build(const json& rawDesc, GameObject* parent, int depth) {
+    Context& ctx = *gContext;
+    if (!rawDesc.is_object()) ctx.fail("an object must be written as { \"name\": ... }");
+    const json desc = expandPrefab(rawDesc, depth);
+    if (!desc.contains("name") || !desc["name"].is_string()) ctx.fail("an object needs a \"name\"");
+
+    auto obj = std::make_unique<GameObject>(engine_, desc["name"].get<std::string>());
+    GameObject& o = *obj;
+    o.parent_ = parent;
+    (parent ? parent->children_ : engine_.roots_).push_back(std::move(obj));
+    built_.push_back(&o);
+    ctx.at(&o);
+
+    for (auto& [k, v] : desc.items()) {
+        if (k == "name" || k == "components" || k == "children") continue;
+        if (k == "tag") {
+            if (!v.is_string()) ctx.fail("\"tag\" must be a text");
+            o.setTag(v.get<std::string>());
+        } else if (k == "layer") {
+            if (v.is_number_integer()) o.setLayer(v.get<int>());
+            else if (v.is_string()) {
+                int idx = engine_.layerIndex(v.get<std::string>());
+                if (idx < 0) ctx.fail("unknown layer \"" + v.get<std::string>() + "\" (see project.json)");
+                o.setLayer(idx);
+            } else ctx.fail("\"layer\" must be a layer name or number");
+        } else if (k == "active") {
+            if (!v.is_boolean()) ctx.fail("\"active\" must be true or false");
+            o.activeSelf_ = v.get<bool>();
+        } else if (k == "position") {
+            o.transform().setLocalPosition(vec3Of(v, ctx, "position", false, {}));
+        } else if (k == "rotation") {
+            o.transform().setLocalEulerAngles(vec3Of(v, ctx, "rotation", true, {}));
+        } else if (k == "scale") {
+            o.transform().setLocalScale(vec3Of(v, ctx, "scale", true, {1, 1, 1}));
+        } else if (k == "dontDestroyOnLoad") {
+            if (!v.is_boolean()) ctx.fail("\"dontDestroyOnLoad\" must be true or false");
+            o.dontDestroyOnLoad_ = v.get<bool>();
+        } else {
+            ctx.fail("unknown key \"" + k + "\"");
+        }
+    }
+    o.source_ = std::make_shared<const json>(desc);
+
+    if (desc.contains("components")) {
+        if (!desc["components"].is_array()) ctx.fail("\"components\" must be a list");
+        for (auto& c : desc["components"]) applyComponent(o, c, nullptr);
+    }
+    if (desc.contains("children")) {
+        if (!desc["children"].is_array()) ctx.fail("\"children\" must be a list");
+        for (auto& c : desc["children"]) {
+            build(c, &o, depth);
+            ctx.at(&o);
+        }
+    }
+    return o;
+}
+
+void SceneLoader::applyComponent(GameObject& o, const json& desc, Component*) {
+    Context& ctx = *gContext;
+    ctx.at(&o);
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
+        ctx.fail("a component must be written as { \"type\": \"Name\", ... }");
+    const std::string type = desc["type"].get<std::string>();
+    const TypeInfo* info = engine_.registry().find(type);
+    if (!info) ctx.fail("unknown component \"" + type + "\"");
+    std::unique_ptr<Component> comp = info->create();
+    Component& c = *comp;
+    c.owner_ = &o;
+    c.type_ = info;
+    o.components_.push_back(std::move(comp));
+    engine_.registerComponent(c);
+    for (auto& [k, v] : desc.items()) {
+        if (k == "type") continue;
+        ctx.at(&o, type, k);
+        if (k == "enabled") {
+            if (!v.is_boolean()) ctx.fail("expected true or false");
+            c.enabled_ = v.get<bool>();
+            continue;
+        }
+        const FieldInfo* f = info->field(k);
+        if (!f) ctx.fail("no such field (" + type + " has " + std::to_string(info->fields.size()) + " fields)");
+        f->assign(c, v, ctx);
+    }
+    ctx.at(&o);
+}
+
+void SceneLoader::loadScene(const std::string& path, json& settings) {
+    file_ = path;
+    Context ctx(*this);
+    Context* outer = gContext;
+    gContext = &ctx;
+    try {
+        json doc = parseResource(engine_, path);
+        if (!doc.is_object()) ctx.fail("a scene must be { \"settings\": ..., \"objects\": [...] }");
+        for (auto& [k, v] : doc.items())
+            if (k != "settings" && k != "objects") ctx.fail("unknown key \"" + k + "\" at the top");
+        settings = doc.value("settings", json::object());
+        if (!settings.is_object()) ctx.fail("\"settings\" must be an object");
+        if (settings.contains("ambient")) {
+            ctx.at(nullptr, "", "ambient");
+            Color a;
+            FieldCodec<Color>::assign(a, settings["ambient"], ctx);
+            engine_.ambient = a;
+            ctx.at(nullptr);
+        } else {
+            engine_.ambient = {1, 1, 1, 1};
+        }
+        const json objects = doc.value("objects", json::array());
+        if (!objects.is_array()) ctx.fail("\"objects\" must be a list");
+        for (auto& o : objects) {
+            ctx.at(nullptr);
+            build(o, nullptr, 0);
+        }
+        ctx.runDeferred();
+    } catch (...) {
+        gContext = outer;
+        // Nothing of a bad scene stays behind.
+        for (auto it = built_.rbegin(); it != built_.rend(); ++it)
+            if (!(*it)->parent_) engine_.destroyNow(**it);
+        built_.clear();
+        throw;
+    }
+    gContext = outer;
+}
+
+GameObject* SceneLoader::instantiate(const std::shared_ptr<const json>& desc, const std::string& file, GameObject* parent) {
+    file_ = file;
+    Context ctx(*this);
+    Context* outer = gContext;
+    gContext = &ctx;
+    GameObject* root = nullptr;
+    try {
+        root = &build(*desc, parent, 0);
+        ctx.runDeferred();
+    } catch (...) {
+        gContext = outer;
+        if (root) engine_.destroyNow(*root);
+        else if (!built_.empty()) engine_.destroyNow(*built_.front());
+        built_.clear();
+        throw;
+    }
+    gContext = outer;
+    bringToLife();
+    return root;
+}
+
+void SceneLoader::bringToLife() {
+    std::vector<GameObject*> tops;
+    for (GameObject* o : built_)
+        if (!o->parent_ || std::find(built_.begin(), built_.end(), o->parent_) == built_.end()) tops.push_back(o);
+    built_.clear();
+    for (GameObject* o : tops)
+        if (!o->destroyed()) engine_.activate(*o);
+}
+
+// ---- instantiate ----------------------------------------------------------------------
+
+GameObject* Engine::instantiate(const std::string& prefabPath, GameObject* parent) {
+    try {
+        auto desc = SceneLoader::prefab(*this, prefabPath);
+        SceneLoader loader(*this);
+        return loader.instantiate(desc, "prefabs/" + prefabPath, parent);
+    } catch (const SceneError& e) {
+        note(std::string("instantiate failed: ") + e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
+    GameObject* clone = nullptr;
+    if (original.source_) {
+        try {
+            SceneLoader loader(*this);
+            // Build inactive first so the copied state is in place before its lifecycle runs.
+            json desc = *original.source_;
+            desc["active"] = false;
+            clone = loader.instantiate(std::make_shared<const json>(std::move(desc)), "clone of " + original.path(), parent);
+        } catch (const SceneError& e) {
+            note(std::string("instantiate failed: ") + e.what());
+            return nullptr;
+        }
+    } else {
+        clone = &createObject(original.name(), parent);
+        clone->setActive(false);
+        clone->setTag(original.tag());
+        clone->setLayer(original.layer());
+        for (auto& c : original.components()) {
+            const TypeInfo* t = c->typeInfo();
+            if (!t || !t->clone) continue;
+            auto copy = t->clone(*c);
+            copy->owner_ = nullptr;
+            copy->awoken_ = copy->started_ = copy->enabledCalled_ = false;
+            copy->slot_ = static_cast<std::size_t>(-1);
+            addComponent(*clone, std::move(copy));
+        }
+        for (auto& ch : original.children()) {
+            GameObject* sub = instantiate(*ch, clone);
+            if (sub) sub->setName(ch->name());
+        }
+    }
+    clone->setName(original.name() + "(Clone)");
+    clone->transform().setLocalPosition(original.transform().localPosition());
+    clone->transform().setLocalEulerAngles(original.transform().localEulerAngles());
+    clone->transform().setLocalScale(original.transform().localScale());
+    if (parent == original.parent() || !parent) {
+        // Same place in the world as the template.
+        if (!parent && original.parent()) clone->transform().setPosition(original.transform().position());
+    }
+    clone->setActive(original.activeSelf());
+    return clone;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/synth/audio_clip.h"
+#include "engine/synth/recipe.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine {
+
+// Renders a recipe (assets/sounds/README.md) to a mono clip called `name`.
+// Throws SoundError naming `name` and the fault when the recipe is wrong.
+AudioClip renderRecipe(const nlohmann::json& recipe, const std::string& name);
+
+// The same for a recipe already read; `name` becomes the clip's name.
+AudioClip renderRecipe(const Recipe& recipe, const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "game/frame/small_components.h"
+
+#include "engine/core/engine.h"
+#include "game/frame/shared_flags.h"
+
+namespace game {
+
+void UgasiGameObjekatNaVreme::describe(engine::Describe<UgasiGameObjekatNaVreme>& d) {
+    d.field("vreme", &UgasiGameObjekatNaVreme::vreme);
+}
+
+void UgasiGameObjekatNaVreme::onEnable() {
+    startRoutine([](UgasiGameObjekatNaVreme* self) -> engine::Routine {
+        co_await engine::wait(self->vreme);
+        self->gameObject().setActive(false);
+    }(this), "Ugasi");
+}
+
+void UgasiSe::onEnable() {
+    startRoutine([](UgasiSe* self) -> engine::Routine {
+        co_await engine::wait(0.55);
+        self->gameObject().setActive(false);
+    }(this), "Ugasi");
+}
+
+void ugasiMehurice::describe(engine::Describe<ugasiMehurice>& d) { d.field("vreme", &ugasiMehurice::vreme); }
+
+void ugasiMehurice::onEnable() { engine().destroy(&gameObject(), vreme); }
+
+void LayerSetter::start() {
+    auto* r = gameObject().getComponent<engine::Renderer>();
+    if (!r) return;
+    r->sortingLayer = layerName();
+    if (setsOrder()) r->sortingOrder = order();
+}
+
+void Crop::describe(engine::Describe<Crop>& d) { d.field("pom", &Crop::pom); }
+
+void maska::describe(engine::Describe<maska>& d) {
+    d.field("imeLayera", &maska::imeLayera);
+    d.field("no_sortingLayer", &maska::no_sortingLayer);
+}
+
+void glavnaSoba::onEnable() { KontrolaMackeFlags::GlavnaSoba = true; }
+void glavnaSoba::onDisable() { KontrolaMackeFlags::GlavnaSoba = false; }
+
+void UgasiCaleta::describe(engine::Describe<UgasiCaleta>& d) { d.field("kamera", &UgasiCaleta::kamera); }
+
+void UgasiCaleta::onBecameInvisible() {
+    if (igracMrtav) return;
+    engine::Camera* cam = kamera ? kamera : engine().mainCamera();
+    if (!cam) return;
+    if (cam->transform().position().y <= transform().position().y) return;  // left at the top: keep
+    engine::GameObject* parent = gameObject().parent();
+    if (!parent || parent->destroyed()) {
+        log("UgasiCaleta: the platform of " + name() + " is already gone");
+        return;
+    }
+    parent->setActive(false);
+}
+
+void SmoothFollow2D::describe(engine::Describe<SmoothFollow2D>& d) {
+    d.field("target", &SmoothFollow2D::target);
+    d.field("smoothTime", &SmoothFollow2D::smoothTime);
+    d.field("pomeraj", &SmoothFollow2D::pomeraj);
+}
+
+void SmoothFollow2D::update() {
+    if (!target) return;
+    engine::Vec3 p = transform().position();
+    p.x = engine::smoothDamp(p.x, target->transform().position().x - pomeraj, velocity_, smoothTime,
+                             engine().time().deltaTime);
+    transform().setPosition(p);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/game.h"
+
+#include "game/frame/anchors.h"
+#include "game/frame/scene_change.h"
+#include "game/frame/screen_switchers.h"
+#include "game/frame/shared_flags.h"
+#include "game/frame/small_components.h"
+
+namespace game {
+
+namespace {
+template <class T>
+void withBase(engine::Registry& r, const char* name, const engine::TypeInfo& base) {
+    engine::Describe<T>(r.add<T>(name)).inherit(base);
+}
+}  // namespace
+
+void registerGame(engine::Engine& e) {
+    registerSharedFlags(e.flags());
+    engine::Registry& r = e.registry();
+
+    // frame
+    r.add<kontrolaEkrana>("kontrolaEkrana");
+    r.add<GlavnaSve>("GlavnaSve");
+    r.add<UgasiGameObjekatNaVreme>("UgasiGameObjekatNaVreme");
+    r.add<UgasiSe>("UgasiSe");
+    r.add<ugasiMehurice>("ugasiMehurice");
+    r.add<izaSvega>("izaSvega");
+    r.add<IzaSvegaPoz>("IzaSvegaPoz");
+    r.add<IspredText>("IspredText");
+    r.add<Crop>("Crop");
+    r.add<maska>("maska");
+    r.add<menjanjeBojeMehurica>("menjanjeBojeMehurica");
+    r.add<glavnaSoba>("glavnaSoba");
+    r.add<UgasiCaleta>("UgasiCaleta");
+    r.add<SmoothFollow2D>("SmoothFollow2D");
+    auto& anchor = r.add<EdgeAnchor>("EdgeAnchor");
+    withBase<ZalepiDole>(r, "ZalepiDole", anchor);
+    withBase<ZalepiGore>(r, "ZalepiGore", anchor);
+    withBase<zalepiDesno>(r, "zalepiDesno", anchor);
+    withBase<zalepiLevo>(r, "zalepiLevo", anchor);
+    withBase<DesnoNew>(r, "DesnoNew", anchor);
+    withBase<LevoNew>(r, "LevoNew", anchor);
+    r.add<UcitajScenu>("UcitajScenu");
+}
+
+}  // namespace game

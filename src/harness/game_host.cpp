@@ -1,0 +1,64 @@
+#include "harness/game_host.h"
+
+#include <cstdio>
+
+#include "engine/core/scene_loader.h"
+#include "game/game.h"
+
+namespace harness {
+
+GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(std::move(options)), clock_(clock) {
+    engine_ = std::make_unique<engine::Engine>(options_.assets);
+    engine_->log().setEcho(options_.verbose);
+    engine::Log& log = engine_->log();
+    store_ = std::make_unique<engine::Store>(options_.storePath, [&log](const std::string& w) {
+        std::fprintf(stderr, "maca: %s\n", w.c_str());
+        log.write("store: " + w);
+    });
+    engine_->setStore(store_.get());
+    engine_->setScreenSize(options_.screen);
+    engine_->random().seed(options_.seed);
+    engine_->provide<platform::LocalClock>(&clock_);
+    engine::SceneLoader::loadProject(*engine_);
+    game::registerGame(*engine_);
+}
+
+GameHost::~GameHost() {
+    if (store_) store_->commit();
+    engine_.reset();  // components may still write to the store as they go
+}
+
+void GameHost::launch() {
+    engine_->unloadEverything();
+    engine_->clearQuit();
+    engine_->flags().resetAll();
+    engine_->input().clear();
+    engine_->time().timeScale = 1.0f;
+    store_->reload();
+    paused_ = false;
+    engine_->log().mark();
+    engine_->loadScene(options_.firstScene);
+}
+
+void GameHost::loadScene(const std::string& name) {
+    engine_->clearQuit();
+    engine_->loadScene(name);
+}
+
+void GameHost::frame(double realDt) {
+    if (engine_->quitRequested()) return;
+    engine_->step(realDt);
+}
+
+void GameHost::close() {
+    if (engine_->quitRequested()) return;
+    engine_->quit();
+}
+
+void GameHost::pause(bool p) {
+    if (p == paused_) return;
+    paused_ = p;
+    engine_->applicationPause(p);
+}
+
+}  // namespace harness

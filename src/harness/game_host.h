@@ -1,0 +1,53 @@
+#pragma once
+// One running copy of the game: the engine, the store, the game's components and the services
+// they reach. The desktop app and the headless harness both drive one of these.
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "platform/clock.h"
+
+namespace harness {
+
+struct HostOptions {
+    std::string assets;            // the assets folder
+    std::string storePath;         // ":memory:" for tests
+    engine::Vec2 screen{540, 960};
+    uint64_t seed = 12345;
+    bool verbose = false;
+    std::string firstScene = "prvaScena";
+};
+
+class GameHost {
+public:
+    GameHost(HostOptions options, platform::LocalClock& clock);
+    ~GameHost();
+
+    // Starts the app as a new process would: shared flags back to their initial values, every
+    // object gone, the store read again from its file, the first scene loaded.
+    void launch();
+    // Loads a scene directly (throws engine::SceneError for a bad one).
+    void loadScene(const std::string& name);
+    void frame(double realDt);
+    // The window's close button, or the system ending the app: quits as the back key would.
+    void close();
+    void pause(bool paused);
+    bool paused() const { return paused_; }
+    bool quit() const { return engine_->quitRequested(); }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::Store& store() { return *store_; }
+    platform::LocalClock& clock() { return clock_; }
+    const HostOptions& options() const { return options_; }
+    void setScreen(engine::Vec2 px) { engine_->setScreenSize(px); }
+
+private:
+    HostOptions options_;
+    platform::LocalClock& clock_;
+    std::unique_ptr<engine::Store> store_;
+    std::unique_ptr<engine::Engine> engine_;
+    bool paused_ = false;
+};
+
+}  // namespace harness
