@@ -1,5 +1,6 @@
 #include "harness/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -185,6 +186,10 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         return fail("usage: log clear");
     }
 
+    static const char* const kAppCommands[] = {"wait", "frames", "tap", "press", "move", "release", "drag", "swipe",
+                                               "key", "back", "pause", "resume", "close", "send", "mic"};
+    if (std::find(std::begin(kAppCommands), std::end(kAppCommands), c) == std::end(kAppCommands))
+        return fail("unknown command \"" + c + "\"");
     // Everything below needs the app running.
     if (!needApp(c)) return false;
     if (c == "wait") {

@@ -21,7 +21,9 @@ HostOptions hostOptions(const TestGameOptions& o) {
 }  // namespace
 
 TestGameParts::TestGameParts(const TestGameOptions& o)
-    : ownedHost_(std::make_unique<GameHost>(hostOptions(o), clock_)) {}
+    : ownedHost_(std::make_unique<GameHost>(hostOptions(o), clock_)) {
+    ownedHost_->engine().flags().resetAll();  // a new harness is a new process
+}
 
 TestGame::TestGame(TestGameOptions options)
     : TestGameParts(options), Driver(*ownedHost_, [this](double dt) { ownedHost_->frame(dt); }) {}

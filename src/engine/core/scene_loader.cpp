@@ -114,6 +114,41 @@ std::shared_ptr<const json> SceneLoader::prefab(Engine& e, const std::string& pr
 
 // ---- building -------------------------------------------------------------------------
 
+namespace {
+// Keys of `over` replace those of `base`; components merge by type and children by name.
+json mergeOverride(const json& base, const json& over) {
+    json out = base;
+    for (auto& [k, v] : over.items()) {
+        if (k == "components" && v.is_array() && out.contains(k) && out[k].is_array()) {
+            for (auto& c : v) {
+                bool done = false;
+                for (auto& e : out[k])
+                    if (e.is_object() && c.is_object() && c.contains("type") && e.value("type", "") == c["type"]) {
+                        for (auto& [fk, fv] : c.items()) e[fk] = fv;
+                        done = true;
+                        break;
+                    }
+                if (!done) out[k].push_back(c);
+            }
+        } else if (k == "children" && v.is_array() && out.contains(k) && out[k].is_array()) {
+            for (auto& c : v) {
+                bool done = false;
+                for (auto& e : out[k])
+                    if (e.is_object() && c.is_object() && c.contains("name") && e.value("name", "") == c["name"]) {
+                        e = mergeOverride(e, c);
+                        done = true;
+                        break;
+                    }
+                if (!done) out[k].push_back(c);
+            }
+        } else {
+            out[k] = v;
+        }
+    }
+    return out;
+}
+}  // namespace
+
 json SceneLoader::expandPrefab(const json& desc, int depth) {
     if (!desc.contains("prefab")) return desc;
     Context& ctx = *gContext;
@@ -148,7 +183,15 @@ json SceneLoader::expandPrefab(const json& desc, int depth) {
             if (!v.is_array()) ctx.fail("\"children\" must be a list");
             json& ch = merged["children"];
             if (!ch.is_array()) ch = json::array();
-            for (auto& c : v) ch.push_back(c);
+            // A child named like one of the prefab's changes it; others are added.
+            for (auto& c : v) {
+                json* same = nullptr;
+                if (c.is_object() && c.contains("name") && !c.contains("prefab"))
+                    for (auto& existing : ch)
+                        if (existing.is_object() && existing.value("name", "") == c["name"]) { same = &existing; break; }
+                if (!same) { ch.push_back(c); continue; }
+                *same = mergeOverride(*same, c);
+            }
         } else {
             merged[k] = v;
         }

@@ -17,6 +17,7 @@ constexpr const char* kCreateTable =
 
 // SQLite's own default for when the log is long enough to fold back into the file (4 MB).
 constexpr int kCheckpointPages = 1000;
+constexpr int kRunawayLogPages = 8 * kCheckpointPages;
 
 // A frame must never stall long on a lock held by a second copy of the game; after this the
 // commit fails, the values stay in memory and the next commit tries again.
@@ -75,7 +76,9 @@ int configure(sqlite3* db, bool memory) {
     if (wal.rc != SQLITE_OK) return wal.rc;
     int rc = sqlite3_step(wal.stmt);
     if (rc != SQLITE_ROW) return rc;
-    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // Once folded in, a log that grew long is cut back rather than kept at its largest size.
+    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304", nullptr,
+                        nullptr, nullptr);
 }
 
 int createSchema(sqlite3* db) {
@@ -226,8 +229,13 @@ void PrefsFile::startCheckpointer() {
     sqlite3_wal_hook(db_, &PrefsFile::afterCommit, this);
 }
 
-int PrefsFile::afterCommit(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages >= kCheckpointPages) static_cast<PrefsFile*>(self)->checkpointer_->request();
+// The thread's checkpoint never catches up with commits that come faster than it flushes, and
+// the log then never starts over; far past the limit, the commit folds it in itself.
+int PrefsFile::afterCommit(void* self, sqlite3* db, const char*, int logPages) {
+    if (logPages >= kRunawayLogPages)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (logPages >= kCheckpointPages)
+        static_cast<PrefsFile*>(self)->checkpointer_->request();
     return SQLITE_OK;
 }
 

@@ -49,21 +49,27 @@ void Filter::setCutoff(double hz)
 void Filter::process(float* samples, int n)
 {
     if (poles_ == 1) {
-        for (int i = 0; i < n; ++i) {
-            const double x = samples[i];
-            low_ += alpha_ * (x - low_);
-            switch (type_) {
-            case FilterType::Lowpass:
+        switch (type_) {
+        case FilterType::Lowpass:
+            for (int i = 0; i < n; ++i) {
+                low_ += alpha_ * (samples[i] - low_);
                 samples[i] = static_cast<float>(low_);
-                break;
-            case FilterType::Highpass:
-                samples[i] = static_cast<float>(x - low_);
-                break;
-            case FilterType::Bandpass:
+            }
+            break;
+        case FilterType::Highpass:
+            for (int i = 0; i < n; ++i) {
+                low_ += alpha_ * (samples[i] - low_);
+                samples[i] = static_cast<float>(samples[i] - low_);
+            }
+            break;
+        case FilterType::Bandpass:
+            for (int i = 0; i < n; ++i) {
+                const double x = samples[i];
+                low_ += alpha_ * (x - low_);
                 lowBand_ += alpha_ * ((x - low_) - lowBand_);
                 samples[i] = static_cast<float>(lowBand_);
-                break;
             }
+            break;
         }
         return;
     }

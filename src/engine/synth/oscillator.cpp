@@ -1,5 +1,6 @@
 #include "engine/synth/oscillator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,37 +40,50 @@ double wrap(double phase)
     return phase - std::floor(phase);
 }
 
-}  // namespace
+// The running phase only ever moves forward by less than a cycle, so one subtraction keeps it in range.
+double advance(double phase, double increment)
+{
+    phase += increment;
+    return phase >= 1.0 ? phase - 1.0 : phase;
+}
 
-float tableSine(double phase)
+float sineOfWrapped(double phase)
 {
     const auto& table = sineTable();
-    const double position = wrap(phase) * tableSize;
-    const int index = static_cast<int>(position);
+    const double position = phase * tableSize;
+    const int index = std::min(static_cast<int>(position), tableSize - 1);  // phase may round up to 1.0
     const float fraction = static_cast<float>(position - index);
     return table[index] + (table[index + 1] - table[index]) * fraction;
 }
 
+}  // namespace
+
+float tableSine(double phase)
+{
+    return sineOfWrapped(wrap(phase));
+}
+
 void Oscillator::fill(float* out, int n, double increment, double fmIndex)
 {
-    const double dt = std::fabs(increment) < 1e-9 ? 1e-9 : std::fabs(increment);
+    increment = std::clamp(increment, 1e-9, 0.49);
+    const double dt = increment;
     switch (wave_) {
     case Wave::Sine:
         for (int i = 0; i < n; ++i) {
-            out[i] = tableSine(phase_);
-            phase_ = wrap(phase_ + increment);
+            out[i] = sineOfWrapped(phase_);
+            phase_ = advance(phase_, increment);
         }
         break;
     case Wave::Triangle:
         for (int i = 0; i < n; ++i) {
             out[i] = static_cast<float>(1.0 - 4.0 * std::fabs(phase_ - 0.5));
-            phase_ = wrap(phase_ + increment);
+            phase_ = advance(phase_, increment);
         }
         break;
     case Wave::Saw:
         for (int i = 0; i < n; ++i) {
             out[i] = static_cast<float>(2.0 * phase_ - 1.0 - polyBlep(phase_, dt));
-            phase_ = wrap(phase_ + increment);
+            phase_ = advance(phase_, increment);
         }
         break;
     case Wave::Square: {
@@ -77,19 +91,20 @@ void Oscillator::fill(float* out, int n, double increment, double fmIndex)
         for (int i = 0; i < n; ++i) {
             double value = phase_ < duty_ ? 1.0 : -1.0;
             value += polyBlep(phase_, dt);
-            value -= polyBlep(wrap(phase_ - duty_ + 1.0), dt);
+            const double sinceFall = phase_ < duty_ ? phase_ - duty_ + 1.0 : phase_ - duty_;
+            value -= polyBlep(sinceFall, dt);
             out[i] = static_cast<float>(value - offset);
-            phase_ = wrap(phase_ + increment);
+            phase_ = advance(phase_, increment);
         }
         break;
     }
     case Wave::Fm: {
         const double depth = fmIndex / (2.0 * M_PI);
-        const double modulatorIncrement = increment * fmRatio_;
+        const double modulatorIncrement = wrap(increment * fmRatio_);
         for (int i = 0; i < n; ++i) {
-            out[i] = tableSine(phase_ + depth * tableSine(modulatorPhase_));
-            phase_ = wrap(phase_ + increment);
-            modulatorPhase_ = wrap(modulatorPhase_ + modulatorIncrement);
+            out[i] = tableSine(phase_ + depth * sineOfWrapped(modulatorPhase_));
+            phase_ = advance(phase_, increment);
+            modulatorPhase_ = advance(modulatorPhase_, modulatorIncrement);
         }
         break;
     }

@@ -50,6 +50,13 @@ struct FilterSpec {
     Contour cutoff;
 };
 
+// One band of a voice's formant bank: band passes run side by side on the same source, as a
+// mouth's resonances do, and are summed with their own gains.
+struct FormantSpec {
+    FilterSpec band;
+    double gain = 1.0;
+};
+
 struct RepeatSpec {
     int count = 1;
     double every = 0.0;
@@ -81,7 +88,8 @@ struct LayerSpec {
     Modulation wander;
     Modulation tremolo;
     EnvelopeSpec envelope;
-    std::vector<FilterSpec> filters;
+    std::vector<FilterSpec> filters;  // in series
+    std::vector<FormantSpec> formants;
     double drive = 0.0;  // linear pre-gain into a soft clipper; zero for none
     double gain = 1.0;
     RepeatSpec repeat;

@@ -1,5 +1,6 @@
 #include "engine/synth/recipe_parser.h"
 
+#include "engine/synth/formant_bank.h"
 #include "engine/synth/note_frequency.h"
 #include "engine/synth/sound_error.h"
 
@@ -278,7 +279,8 @@ double decibels(double db)
 LayerSpec readLayer(const Fields& f, double secondsPerBeat)
 {
     f.allowOnly({"like", "comment", "wave", "start", "duration", "pitch", "sweep", "vibrato", "wander", "duty", "fm",
-                 "pluck", "density", "envelope", "tremolo", "filter", "drive", "gain", "repeat", "notes"});
+                 "pluck", "density", "envelope", "tremolo", "filter", "formants", "drive", "gain", "repeat",
+                 "notes"});
     LayerSpec layer;
     const json& waveJson = f.at("wave");
     if (!waveJson.is_string())
@@ -353,6 +355,21 @@ LayerSpec readLayer(const Fields& f, double secondsPerBeat)
                 layer.filters.push_back(readFilter(Fields(v[i], f.inside("filter " + std::to_string(i)))));
         } else {
             layer.filters.push_back(readFilter(Fields(v, f.inside("filter"))));
+        }
+    }
+    if (f.has("formants")) {
+        const json& v = f.at("formants");
+        if (!v.is_array() || v.empty() || v.size() > FormantBank::maxBands)
+            f.fail("\"formants\" must be a list of 1 to " + std::to_string(FormantBank::maxBands) + " bands");
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Fields band(v[i], f.inside("formant " + std::to_string(i)));
+            band.allowOnly({"cutoff", "sweep", "q", "gain"});
+            FormantSpec formant;
+            formant.band.type = FilterType::Bandpass;
+            formant.band.q = band.number("q", 4.0, 0.1, 50.0);
+            formant.band.cutoff = readContour(band, "cutoff", "sweep", true);
+            formant.gain = decibels(band.number("gain", 0.0, -120.0, 40.0));
+            layer.formants.push_back(formant);
         }
     }
     if (f.has("drive"))

@@ -39,8 +39,11 @@ std::vector<float> joinLoop(const std::vector<float>& steady, const std::vector<
         const double norm = std::sqrt(in * in + outGain * outGain + 2.0 * alike * in * outGain);
         out[i] = static_cast<float>((out[i] * in + steady[loopFrames + i] * outGain) / norm);
     }
-    for (size_t i = 0; i < events.size(); ++i)
-        out[i % static_cast<size_t>(loopFrames)] += events[i];
+    for (size_t from = 0; from < events.size(); from += static_cast<size_t>(loopFrames)) {
+        const size_t count = std::min(events.size() - from, static_cast<size_t>(loopFrames));
+        for (size_t i = 0; i < count; ++i)
+            out[i] += events[from + i];
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/synth/voice.h"
 
 #include "engine/synth/filter.h"
+#include "engine/synth/formant_bank.h"
 #include "engine/synth/noise.h"
 #include "engine/synth/oscillator.h"
 #include "engine/synth/plucked_string.h"
@@ -17,8 +18,8 @@ namespace engine {
 namespace {
 
 // Pitch, cutoff and envelope are worked out once per block and ramped or held within it:
-// a third of a millisecond is finer than the ear follows, and keeps the sample loops tight.
-constexpr int blockSize = 16;
+// under a millisecond is finer than the ear follows, and keeps the sample loops tight.
+constexpr int blockSize = 32;
 
 // Slow random drift of pitch: smooth steps between seeded random targets.
 class Wander {
@@ -178,6 +179,10 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
         cutoffs.push_back(f.cutoff.forVoice(voice.hold, 1.0));
         filters.emplace_back(f.type, f.poles, f.q, sampleRate);
     }
+    std::vector<Curve> formantCutoffs;
+    for (const FormantSpec& f : layer.formants)
+        formantCutoffs.push_back(f.band.cutoff.forVoice(voice.hold, 1.0));
+    FormantBank formants(layer.formants.size(), sampleRate);
 
     const double fmIndexSlope = voice.hold > 0.0 ? (layer.fmIndexTo - layer.fmIndex) / voice.hold : 0.0;
     auto frequencyAt = [&](double t) {
@@ -222,16 +227,19 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
 
         const double ampEnd = amplitudeAt(tEnd);
         const float step = static_cast<float>((ampEnd - ampStart) / n);
-        float amp = static_cast<float>(ampStart);
-        for (int i = 0; i < n; ++i) {
-            block[i] *= amp;
-            amp += step;
-        }
+        const float amp = static_cast<float>(ampStart);
+        for (int i = 0; i < n; ++i)
+            block[i] *= amp + step * static_cast<float>(i);
         ampStart = ampEnd;
 
         for (size_t f = 0; f < filters.size(); ++f) {
             filters[f].setCutoff(cutoffs[f].at(tMid));
             filters[f].process(block.data(), n);
+        }
+        if (!formantCutoffs.empty()) {
+            for (size_t f = 0; f < formantCutoffs.size(); ++f)
+                formants.setBand(f, formantCutoffs[f].at(tMid), layer.formants[f].band.q, layer.formants[f].gain);
+            formants.process(block.data(), n);
         }
         if (drive > 0.0f)
             for (int i = 0; i < n; ++i)

@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "sounds/click.json: layer 0: missing \"density\""},
         BadRecipe{R"({"layers": [{"wave": "sine", "pitch": 440, "duration": 1, "notes": [["C4", 0, 1]]}]})",
                   "sounds/click.json: layer 0: \"pitch\" and \"notes\" cannot both be given"},
+        BadRecipe{R"({"layers": [{"wave": "saw", "pitch": 300, "duration": 1, "formants": [{"q": 4}]}]})",
+                  "sounds/click.json: layer 0: formant 0: missing \"cutoff\""},
+        BadRecipe{R"({"layers": [{"wave": "saw", "pitch": 300, "duration": 1, "formants": [{"cutoff": 500},
+                  {"cutoff": 900}, {"cutoff": 1500}, {"cutoff": 2500}, {"cutoff": 3500}]}]})",
+                  "sounds/click.json: layer 0: \"formants\" must be a list of 1 to 4 bands"},
         BadRecipe{R"({"layers": []})", "sounds/click.json: \"layers\" must be a non-empty list"}));
 
 }  // namespace

@@ -108,6 +108,29 @@ TEST(RecipeRender, SweepMovesThePitchToItsTarget)
     EXPECT_EQ(test::loudestBin(clip.samples, static_cast<size_t>(0.75 * rate), 2048), 82u);
 }
 
+TEST(RecipeRender, FormantsBringOutTheHarmonicsNearTheirCentres)
+{
+    // A 200 Hz buzz through one narrow band at 1 kHz: its fifth harmonic becomes the loudest.
+    // 2048 samples give bins of 10.8 Hz, so 1 kHz is bin 93.
+    const AudioClip vowel = render(R"({"layers": [{"wave": "saw", "pitch": 200, "duration": 0.5,
+                                      "formants": [{"cutoff": 1000, "q": 8}, {"cutoff": 2600, "q": 8, "gain": -30}]}]})");
+    EXPECT_NEAR(static_cast<double>(test::loudestBin(vowel.samples, 8192, 2048)), 93.0, 1.0);
+    const AudioClip moved = render(R"({"layers": [{"wave": "saw", "pitch": 200, "duration": 0.5,
+                                      "formants": [{"cutoff": 600, "q": 8}]}]})");
+    EXPECT_NEAR(static_cast<double>(test::loudestBin(moved.samples, 8192, 2048)), 56.0, 1.0);
+}
+
+TEST(RecipeRender, AVoiceCutOffLoudStillEndsWithoutAClick)
+{
+    // The envelope is still at full level when the layer ends.
+    const AudioClip clip = render(R"({"length": 0.3, "layers": [{"wave": "sine", "pitch": 300, "duration": 0.2,
+                                     "envelope": [[0, 1], [0.2, 1]]}]})");
+    const int end = static_cast<int>(0.2 * clip.sampleRate);
+    EXPECT_LT(std::fabs(clip.samples[end - 1]), 0.01f);
+    EXPECT_EQ(clip.samples[end + 10], 0.0f);
+    EXPECT_LE(test::typicalLargeStep(clip.samples), 0.05f);
+}
+
 TEST(RecipeRender, FadeOutEndsInSilence)
 {
     const AudioClip clip = render(R"({"fadeOut": 0.1, "layers": [{"wave": "noise", "duration": 0.5}]})");

@@ -1,0 +1,280 @@
+// The frame order, the lifecycle of components, named messages and timed routines.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+public:
+    std::string tag;
+    int got = -1;
+    static void describe(Describe<Probe>& d) {
+        d.field("tag", &Probe::tag);
+        d.op("Take", &Probe::Take);
+        d.op("Ping", &Probe::Ping);
+    }
+    void Take(int v) { got = v; }
+    void Ping() { journal.push_back(tag + ".Ping"); }
+    void awake() override { journal.push_back(tag + ".awake"); }
+    void onEnable() override { journal.push_back(tag + ".onEnable"); }
+    void start() override { journal.push_back(tag + ".start"); }
+    void fixedUpdate() override { journal.push_back(tag + ".fixedUpdate"); }
+    void update() override { journal.push_back(tag + ".update"); }
+    void lateUpdate() override { journal.push_back(tag + ".lateUpdate"); }
+    void onDisable() override { journal.push_back(tag + ".onDisable"); }
+    void onDestroy() override { journal.push_back(tag + ".onDestroy"); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        e.registry().add<Probe>("Probe");
+    }
+    // Named before its lifecycle starts, so the journal shows whose hooks ran.
+    Probe& probe(GameObject& o, const std::string& tag) {
+        const bool was = o.activeSelf();
+        o.setActive(false);
+        journal.clear();
+        auto& p = e.addComponent<Probe>(o);
+        p.tag = tag;
+        o.setActive(was);
+        return p;
+    }
+    Engine e;
+};
+
+TEST_F(Lifecycle, RunsInTheDocumentedFrameOrder) {
+    GameObject& o = e.createObject("o");
+    probe(o, "p");
+    // awake and onEnable come at once; start before the first update; one fixed step at 0.02 s.
+    e.step(0.02);
+    std::vector<std::string> want{"p.awake", "p.onEnable", "p.start", "p.fixedUpdate", "p.update", "p.lateUpdate"};
+    EXPECT_EQ(journal, want);
+}
+
+TEST_F(Lifecycle, DeactivationDisablesChildrenAndStopsRoutines) {
+    GameObject& parent = e.createObject("parent");
+    GameObject& child = e.createObject("child", &parent);
+    Probe& p = probe(child, "c");
+    int ticks = 0;
+    p.startRoutine([](int* t) -> Routine {
+        for (;;) { ++*t; co_await nextFrame(); }
+    }(&ticks), "tick");
+    e.step(1.0 / 60);
+    const int before = ticks;
+    journal.clear();
+    parent.setActive(false);
+    EXPECT_EQ(journal, std::vector<std::string>{"c.onDisable"});
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(p.isRoutineRunning("tick"));
+    e.step(1.0 / 60);
+    EXPECT_EQ(ticks, before);
+    journal.clear();
+    parent.setActive(true);
+    EXPECT_EQ(journal, std::vector<std::string>{"c.onEnable"});  // awake and start only once
+}
+
+TEST_F(Lifecycle, ObjectsCreatedInactiveAwakeWhenFirstActivated) {
+    GameObject& o = e.createObject("o");
+    o.setActive(false);
+    auto& p = e.addComponent<Probe>(o);
+    p.tag = "p";
+    EXPECT_TRUE(journal.empty());
+    o.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.awake", "p.onEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyWithDelayHappensAtTheEndOfTheFrame) {
+    GameObject& o = e.createObject("gone");
+    probe(o, "p");
+    WeakObject weak(&o);
+    e.destroy(&o, 0.5);
+    e.step(0.25);
+    EXPECT_TRUE(weak);
+    journal.clear();
+    e.step(0.3);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(journal.back(), "p.onDestroy");
+    EXPECT_EQ(e.find("gone"), nullptr);
+}
+
+TEST_F(Lifecycle, MessagesReachEveryAnsweringComponentAndNothingElse) {
+    GameObject& o = e.createObject("Glavni");
+    Probe& a = probe(o, "a");
+    Probe& b = probe(o, "b");
+    EXPECT_TRUE(e.send("Glavni", "Take", 7));
+    EXPECT_EQ(a.got, 7);
+    EXPECT_EQ(b.got, 7);
+    EXPECT_TRUE(e.send("Glavni", "Take", 2.9f));  // a float for an int op is truncated
+    EXPECT_EQ(a.got, 2);
+    EXPECT_FALSE(e.send("Glavni", "NoSuchOperation"));
+    EXPECT_FALSE(e.send("Nobody", "Take", 1));
+    EXPECT_FALSE(e.send("Glavni", "Take", std::string("x")));  // wrong kind: nothing happens
+    EXPECT_EQ(a.got, 2);
+    o.setActive(false);
+    EXPECT_FALSE(e.send("Glavni", "Ping"));  // inactive objects are not found by name
+}
+
+TEST_F(Lifecycle, FindByNamePathAndTag) {
+    GameObject& root = e.createObject("Root");
+    GameObject& kid = e.createObject("Kid", &root);
+    kid.setTag("Player");
+    EXPECT_EQ(e.find("Kid"), &kid);
+    EXPECT_EQ(e.find("/Root/Kid"), &kid);
+    EXPECT_EQ(e.find("/Kid"), nullptr);
+    EXPECT_EQ(e.findWithTag("Player"), &kid);
+    kid.setActive(false);
+    EXPECT_EQ(e.find("Kid"), nullptr);
+    EXPECT_EQ(e.findIncludingInactive("/Root/Kid"), &kid);
+}
+
+struct WaitCase {
+    const char* name;
+    float timeScale;
+    bool realtime;
+    double seconds;
+    int framesUntilDone;  // at 60 fps
+};
+
+class RoutineWaits : public Lifecycle, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaits, ResumeWhenTheirTimeHasCome) {
+    const WaitCase& c = GetParam();
+    GameObject& o = e.createObject("o");
+    Probe& p = probe(o, "p");
+    e.time().timeScale = c.timeScale;
+    bool done = false;
+    p.startRoutine([](bool* d, bool real, double s) -> Routine {
+        if (real) co_await waitRealtime(s);
+        else co_await wait(s);
+        *d = true;
+    }(&done, c.realtime, c.seconds));
+    int frames = 0;
+    while (!done && frames < 400) { e.step(1.0 / 60); ++frames; }
+    EXPECT_EQ(frames, c.framesUntilDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaits,
+                         ::testing::Values(WaitCase{"game", 1, false, 0.5, 30}, WaitCase{"half", 0.5f, false, 0.5, 60},
+                                           WaitCase{"frozen", 0, false, 0.5, 400},
+                                           WaitCase{"realFrozen", 0, true, 0.5, 30},
+                                           WaitCase{"zero", 1, false, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, RoutinesAwaitChildrenAndStopByName) {
+    GameObject& o = e.createObject("o");
+    Probe& p = probe(o, "p");
+    std::vector<int> steps;
+    auto child = [](std::vector<int>* s) -> Routine {
+        s->push_back(2);
+        co_await wait(0.1);
+        s->push_back(3);
+    };
+    p.startRoutine([](std::vector<int>* s, decltype(child) ch) -> Routine {
+        s->push_back(1);
+        co_await ch(s);
+        s->push_back(4);
+        co_await wait(10);
+        s->push_back(5);
+    }(&steps, child), "main");
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));  // runs at once up to the first wait
+    for (int i = 0; i < 12; ++i) e.step(1.0 / 60);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(p.isRoutineRunning("main"));
+    p.stopRoutine("main");
+    EXPECT_FALSE(p.isRoutineRunning("main"));
+    for (int i = 0; i < 700; ++i) e.step(1.0 / 60);
+    EXPECT_EQ(steps.size(), 4u);
+}
+
+TEST_F(Lifecycle, InvokeCallsTheOperationByNameAndCanBeCancelled) {
+    GameObject& o = e.createObject("o");
+    Probe& p = probe(o, "p");
+    p.invoke("Ping", 0.5);
+    p.invoke("Ping", 1.0);
+    journal.clear();
+    for (int i = 0; i < 31; ++i) e.step(1.0 / 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Ping"), 1);
+    p.cancelInvoke("Ping");
+    for (int i = 0; i < 60; ++i) e.step(1.0 / 60);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Ping"), 1);
+}
+
+TEST(SharedFlagsTest, ResetRestoresRegisteredInitialValues) {
+    static bool flag = true;
+    static int count = 3;
+    SharedFlags f;
+    f.add("K.flag", &flag);
+    f.add("K.count", &count);
+    flag = false;
+    count = 9;
+    EXPECT_EQ(std::get<int>(*f.get("K.count")), 9);
+    f.resetAll();
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(f.get("K.nothing"));
+}
+
+TEST(InputTest, PressAndReleaseQueuedTogetherAreSeenOnTwoFrames) {
+    Input in;
+    in.pointerDown({10, 20});
+    in.pointerUp({10, 20});
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonDown());
+    EXPECT_FALSE(in.getMouseButtonUp());
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+    in.beginFrame();
+    EXPECT_TRUE(in.getMouseButtonUp());
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(InputTest, TwoFingersKeepTheirIds) {
+    Input in;
+    in.touchDown(0, {1, 1});
+    in.touchDown(3, {5, 5});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 2);
+    in.touchMove(3, {6, 5});
+    in.touchUp(0, {1, 1});
+    in.beginFrame();
+    EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.getTouch(1).fingerId, 3);
+    EXPECT_EQ(in.getTouch(1).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(in.getTouch(1).deltaPosition.x, 1);
+}
+
+TEST(CameraTest, ScreenPointsMapToWorldAndRaysHitTheNearestCollider) {
+    Engine e;
+    e.setScreenSize({540, 960});
+    GameObject& camObj = e.createObject("cam");
+    camObj.transform().setLocalPosition({0, 0, -10});
+    Camera& cam = e.addComponent<Camera>(camObj);
+    cam.orthographicSize = 5;
+    EXPECT_FLOAT_EQ(cam.pixelsPerUnit(), 96);
+    Vec3 w = cam.screenToWorldPoint({540, 960, 0});
+    EXPECT_FLOAT_EQ(w.x, 2.8125f);
+    EXPECT_FLOAT_EQ(w.y, 5);
+    GameObject& back = e.createObject("back");
+    back.transform().setLocalPosition({0, 0, 1});
+    e.addComponent<Collider>(back).size = {4, 4};
+    GameObject& front = e.createObject("front");
+    auto& fc = e.addComponent<Collider>(front);
+    fc.shape = Collider::Shape::Circle;
+    fc.radius = 0.5f;
+    Ray r = cam.screenPointToRay({270, 480});
+    EXPECT_EQ(e.raycast(r, 30).gameObject(), &front);
+    Ray off = cam.screenPointToRay({270 + 96, 480});  // 1 unit right: outside the circle
+    EXPECT_EQ(e.raycast(off, 30).gameObject(), &back);
+    EXPECT_FALSE(e.raycast(off, 5));  // too short to reach either
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The script language: its commands, its error messages and what still works after a quit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "harness/script_runner.h"
+#include "harness/test_game.h"
+
+namespace {
+
+struct ScriptRun {
+    harness::TestGame game;
+    std::ostringstream out;
+    harness::ScriptRunner runner{game, game.clock(), out};
+    bool operator()(const std::string& text) { return runner.runText(text, "t.maca"); }
+};
+
+TEST(ScriptWords, QuotesGroupAndHashEndsTheLine) {
+    std::string err;
+    auto w = harness::ScriptRunner::split(R"(store text jezik "Srpski latinica"  # a comment)", &err);
+    EXPECT_EQ(w, (std::vector<std::string>{"store", "text", "jezik", "Srpski latinica"}));
+    harness::ScriptRunner::split(R"(expect text X == "open)", &err);
+    EXPECT_FALSE(err.empty());
+}
+
+TEST(Script, StoreClockAndExpectationsWork) {
+    ScriptRun run;
+    EXPECT_TRUE(run(R"(
+        store int EnergijaKuhinja 35
+        store float brzina 1.5
+        store text jezik "Engleski"
+        expect store EnergijaKuhinja == 35
+        expect store EnergijaKuhinja < 36
+        expect store brzina >= 1.5
+        expect store jezik == "Engleski"
+        expect store nema missing
+        store delete jezik
+        expect store jezik missing
+        clock 2026-12-22T10:00
+        clock +14m
+        print store EnergijaKuhinja
+    )")) << run.runner.error();
+    EXPECT_EQ(run.out.str(), "EnergijaKuhinja = 35 (int)\n");
+}
+
+struct BadLine {
+    const char* script;
+    const char* says;
+};
+
+class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrors, StopWithTheLineWhatWasExpectedAndWhatWasThere) {
+    ScriptRun run;
+    EXPECT_FALSE(run(GetParam().script));
+    EXPECT_NE(run.runner.error().find(GetParam().says), std::string::npos) << run.runner.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrors,
+    ::testing::Values(BadLine{"store int a 1\nexpect store a == 2", "t.maca:2: expected store a == 2, but it is 1 (int)"},
+                      BadLine{"dance", "t.maca:1: unknown command \"dance\""},
+                      BadLine{"tap DugmeKuhinja", "needs a running app"},
+                      BadLine{"clock yesterday", "not a local time"},
+                      BadLine{"store int a x", "is not an integer"},
+                      BadLine{"launch\ntap Nobody", "t.maca:2: tap: no active object \"Nobody\""},
+                      BadLine{"launch\nexpect log \"never written\"", "expected a log line containing"},
+                      BadLine{"launch\nexpect flag KontrolaMacke.GladnaMacka == true", "but it is false"},
+                      BadLine{"scene nowhere", "scene failed to load: scenes/nowhere.json"}));
+
+TEST(Script, AfterTheAppQuitsOnlyTheClockTheStoreAndLaunchWork) {
+    ScriptRun run;
+    EXPECT_TRUE(run("launch\nwait 0.1\nclose\nstore int x 1\nexpect store x == 1\nclock +2h\nprint store x"))
+        << run.runner.error();
+    EXPECT_FALSE(run("launch\nclose\ntap DugmeKuhinja"));
+    EXPECT_NE(run.runner.error().find("the app has quit"), std::string::npos);
+    EXPECT_TRUE(run("launch\nclose\nlaunch\nwait 0.1\nexpect scene glavna")) << run.runner.error();
+}
+
+TEST(Script, LaunchResetsSharedFlagsButKeepsTheStore) {
+    ScriptRun run;
+    EXPECT_TRUE(run("launch\nstore int kept 4")) << run.runner.error();
+    run.game.engine().flags().set("KontrolaMacke.GladnaMacka", true);
+    EXPECT_TRUE(run("launch\nexpect flag KontrolaMacke.GladnaMacka == false\nexpect store kept == 4"))
+        << run.runner.error();
+}
+
+}  // namespace
