@@ -28,9 +28,14 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
     const double perTrip = std::pow(10.0, -3.0 / (std::max(0.01, decaySeconds) * frequencyHz));
     loopGain_ = static_cast<float>(std::min(0.99995, perTrip / averageGain));
 
-    // The pick: noise, softened for a dull string, with its offset removed so the note has no thump.
+    // The pick: the string pulled aside near one end (a triangle, which gives the warm, steady
+    // 1/n^2 run of harmonics) roughed up with noise for the edge of the plectrum; a brighter
+    // string gets more of the noise and keeps more of its highs.
     Random random(seed);
-    const double pickCutoff = std::min(0.45 * sampleRate, frequencyHz * (1.5 + 24.0 * brightness * brightness));
+    const size_t length = line_.size();
+    const double pickAt = 0.18;
+    const double roughness = 0.15 + 0.85 * brightness;
+    const double pickCutoff = std::min(0.45 * sampleRate, frequencyHz * (2.0 + 30.0 * brightness * brightness));
     const float smooth = static_cast<float>(1.0 - std::exp(-2.0 * M_PI * pickCutoff / sampleRate));
     float low = 0.0f;
     for (int pass = 0; pass < 2; ++pass)
@@ -39,6 +44,14 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
             low += smooth * (white - low);
             v = low;
         }
+    float noisePeak = 1e-6f;
+    for (float v : line_)
+        noisePeak = std::max(noisePeak, std::fabs(v));
+    for (size_t i = 0; i < length; ++i) {
+        const double x = (i + 0.5) / static_cast<double>(length);
+        const double shape = x < pickAt ? x / pickAt : (1.0 - x) / (1.0 - pickAt);
+        line_[i] = static_cast<float>(shape + roughness * line_[i] / noisePeak);
+    }
     float mean = 0.0f;
     for (float v : line_)
         mean += v;
@@ -48,8 +61,9 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
         v -= mean;
         peak = std::max(peak, std::fabs(v));
     }
+    // Headroom: the tuning all-pass overshoots a little as the string settles.
     for (float& v : line_)
-        v /= peak;
+        v *= 0.8f / peak;
 }
 
 float PluckedString::next()
@@ -86,12 +100,14 @@ AudioClip pluck(double frequencyHz, double seconds, double brightness, int sampl
     clip.samples.resize(frames);
     PluckedString string(frequencyHz, brightness, PluckedString::naturalDecay(frequencyHz), sampleRate);
     string.fill(clip.samples.data(), frames);
-    // A short release so a note cut before it has died away does not end on a click.
+    // A millisecond's onset and a short release, so neither the pick nor a note cut before it
+    // has died away lands as a click.
+    const int onset = std::min(frames, sampleRate / 1000);
+    for (int i = 0; i < onset; ++i)
+        clip.samples[i] *= static_cast<float>(i) / onset;
     const int release = std::min(frames, sampleRate / 50);
     for (int i = 0; i < release; ++i)
         clip.samples[frames - 1 - i] *= static_cast<float>(i) / release;
-    for (float& v : clip.samples)
-        v *= 0.8f;
     return clip;
 }
 

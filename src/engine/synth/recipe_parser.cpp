@@ -189,7 +189,7 @@ EnvelopeSpec readEnvelope(const Fields& layer, Wave wave)
 {
     EnvelopeSpec env;
     if (wave == Wave::Pluck) {
-        env.attack = 0.0;
+        env.attack = 0.001;  // the pick is sudden, but a step from silence would click
         env.release = 0.05;
     }
     if (!layer.has("envelope"))
