@@ -4,7 +4,9 @@
 #include <iostream>
 #include <thread>
 
+#include "desktop/audio_output.h"
 #include "desktop/window.h"
+#include "engine/core/audio_system.h"
 #include "harness/driver.h"
 #include "harness/script_runner.h"
 
@@ -12,6 +14,24 @@ namespace app {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Pictures of the game at any scale: the draw list is built for a bigger screen and drawn off screen.
+class WindowScreenshots : public platform::Screenshots {
+public:
+    WindowScreenshots(desktop::Window& w, engine::Engine& e) : window_(w), engine_(e) {}
+    bool save(const std::string& path, int scale, std::string* error) override {
+        const engine::Vec2 size = engine_.screenSize();
+        engine_.setScreenSize(size * static_cast<float>(std::max(1, scale)));
+        engine::DrawList list;
+        engine_.buildDrawList(list);
+        engine_.setScreenSize(size);
+        return window_.renderToFile(list, path, error);
+    }
+
+private:
+    desktop::Window& window_;
+    engine::Engine& engine_;
+};
 
 double secondsSince(Clock::time_point& last) {
     auto now = Clock::now();
@@ -24,6 +44,7 @@ double secondsSince(Clock::time_point& last) {
 int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& o) {
     const auto started = Clock::now();
     desktop::Window window(hostOptions.screen, o.fullscreen, o.fonts, hostOptions.assets);
+    const auto windowReady = Clock::now();
 
     // A scripted run moves its own clock; normal play reads the wall clock.
     platform::SystemClock systemClock;
@@ -34,6 +55,11 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     harness::HostOptions h = hostOptions;
     h.screen = window.size();
     harness::GameHost host(h, clock);
+    WindowScreenshots shots(window, host.engine());
+    host.setScreenshots(&shots);
+    desktop::AudioOutput audio;
+    if (auto* a = host.engine().system<engine::AudioSystem>(); a && !scripted)
+        a->setMicrophoneBackend(desktop::makeSystemMicrophone());
 
     desktop::WindowCallbacks cb;
     cb.closed = [&host] { host.close(); };
@@ -43,14 +69,19 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     engine::DrawList list;
     bool firstFrame = true;
     auto present = [&] {
+        audio.sync(host.engine());
         host.engine().buildDrawList(list);
         window.draw(list);
         window.display();
         if (firstFrame) {
             firstFrame = false;
-            if (hostOptions.verbose)
-                std::cerr << "maca: first frame after "
-                          << std::chrono::duration<double, std::milli>(Clock::now() - started).count() << " ms\n";
+            if (hostOptions.verbose) {
+                auto ms = [](Clock::time_point a, Clock::time_point b) {
+                    return std::chrono::duration<double, std::milli>(b - a).count();
+                };
+                std::cerr << "maca: first frame after " << ms(started, Clock::now()) << " ms (window "
+                          << ms(started, windowReady) << " ms)\n";
+            }
         }
     };
 
@@ -87,7 +118,8 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         if (host.quit()) break;
         const double dt = secondsSince(last);
         if (host.paused()) {
-            // Minimised or in the background: no game time passes, nothing is drawn.
+            // Minimised or in the background: no game time passes, nothing is drawn or heard.
+            audio.stopAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }

@@ -171,3 +171,22 @@ bool Window::saveScreenshot(const std::string& path, std::string* error) {
 }
 
 }  // namespace desktop
+
+namespace desktop {
+
+bool Window::renderToFile(const engine::DrawList& list, const std::string& path, std::string* error) {
+    sf::RenderTexture target;
+    if (!target.create(static_cast<unsigned>(list.screenSize.x), static_cast<unsigned>(list.screenSize.y))) {
+        if (error) *error = "cannot make an off-screen picture of that size";
+        return false;
+    }
+    impl_->renderer->draw(target, list);
+    target.display();
+    if (!target.getTexture().copyToImage().saveToFile(path)) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

@@ -33,6 +33,8 @@ public:
     bool open() const;
     engine::Vec2 size() const;
     bool saveScreenshot(const std::string& path, std::string* error);
+    // Draws a list off screen (at the list's own screen size) into a PNG file.
+    bool renderToFile(const engine::DrawList& list, const std::string& path, std::string* error);
     void setTitle(const std::string& t);
 
     // True when a display can be opened at all.

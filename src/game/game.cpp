@@ -4,7 +4,11 @@
 #include "game/frame/scene_change.h"
 #include "game/frame/screen_switchers.h"
 #include "game/frame/shared_flags.h"
+#include "game/frame/screen_shot.h"
 #include "game/frame/small_components.h"
+#include "game/frame/sound_service.h"
+#include "game/frame/tutorial.h"
+#include "game/pet/glavni_ekran.h"
 
 namespace game {
 
@@ -42,6 +46,15 @@ void registerGame(engine::Engine& e) {
     withBase<DesnoNew>(r, "DesnoNew", anchor);
     withBase<LevoNew>(r, "LevoNew", anchor);
     r.add<UcitajScenu>("UcitajScenu");
+    r.add<Tutorial>("Tutorial");
+    r.add<ZvuciSve>("ZvuciSve");
+    r.add<ZvuciMaster>("ZvuciMaster");
+    r.add<ZvuciSkripta>("ZvuciSkripta");
+    r.add<PojacajZvuke>("PojacajZvuke");
+
+    // pet
+    r.add<glavniEkran>("glavniEkran");
+    r.add<ScreenShot>("ScreenShot");
 }
 
 }  // namespace game

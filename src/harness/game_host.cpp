@@ -1,6 +1,7 @@
 #include "harness/game_host.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/scene_loader.h"
 #include "game/game.h"
@@ -19,6 +20,10 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     engine_->setScreenSize(options_.screen);
     engine_->random().seed(options_.seed);
     engine_->provide<platform::LocalClock>(&clock_);
+    engine_->provide<platform::Screenshots>(&recordedShots_);
+    paths_.dataPath = options_.storePath == ":memory:" ? std::string(".")
+                                                        : std::filesystem::path(options_.storePath).parent_path().string();
+    engine_->provide<platform::AppPaths>(&paths_);
     engine::SceneLoader::loadProject(*engine_);
     game::registerGame(*engine_);
 }

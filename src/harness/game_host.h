@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "platform/clock.h"
+#include "platform/screenshots.h"
 
 namespace harness {
 
@@ -41,6 +42,9 @@ public:
     platform::LocalClock& clock() { return clock_; }
     const HostOptions& options() const { return options_; }
     void setScreen(engine::Vec2 px) { engine_->setScreenSize(px); }
+    // The window's screenshot service replaces the recording one of headless runs.
+    void setScreenshots(platform::Screenshots* s) { engine_->provide<platform::Screenshots>(s ? s : &recordedShots_); }
+    platform::RecordingScreenshots& recordedShots() { return recordedShots_; }
 
 private:
     HostOptions options_;
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<engine::Store> store_;
     std::unique_ptr<engine::Engine> engine_;
     bool paused_ = false;
+    platform::RecordingScreenshots recordedShots_;
+    platform::AppPaths paths_;
 };
 
 }  // namespace harness

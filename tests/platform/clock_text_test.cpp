@@ -1,6 +1,8 @@
 // The clock lines of automation scripts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/local_time.h"
 #include "scoped_zone.h"
 

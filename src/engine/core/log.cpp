@@ -15,6 +15,11 @@ void Log::write(std::string line) {
     }
 }
 
+void Log::warn(std::string line) {
+    if (!echo_ && warned_.insert(line).second) std::fprintf(stderr, "maca: %s\n", line.c_str());
+    write(std::move(line));
+}
+
 bool Log::containsSinceMark(std::string_view text) const {
     for (std::size_t i = mark_; i < lines_.size(); ++i)
         if (lines_[i].find(text) != std::string::npos) return true;

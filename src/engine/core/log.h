@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,9 @@ namespace engine {
 class Log {
 public:
     void write(std::string line);
+    // A problem the player's machine should hear of (a missing file, bad data): written to the
+    // log and, once per distinct line, to stderr whatever the echo setting.
+    void warn(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
     // Lines written since the last mark (scene load, launch, "log clear").
     bool containsSinceMark(std::string_view text) const;
@@ -27,6 +31,7 @@ private:
     std::size_t limit_ = 100000;
     bool echo_ = false;
     std::function<void(const std::string&)> sink_;
+    std::unordered_set<std::string> warned_;
 };
 
 }  // namespace engine

@@ -1,7 +1,21 @@
 #pragma once
 // 2D physics on Box2D: bodies, solid and sensor colliders, contacts reported to components
 // with the other object's name and tag.
+//
+// Colliders become fixtures on the body of the nearest Rigidbody2D at or above their object;
+// a collider with no body above it gets a static body of its own that follows its object when
+// code moves it. Shapes take the object's world scale and rotation.
+//
+// Box2D only lets two bodies touch when at least one of them is dynamic. So a moving trigger
+// that must meet another moving trigger needs a dynamic body (with gravityScale 0 if it should
+// not fall); a kinematic body meets dynamic ones only.
+//
+// Contacts are gathered while the world steps and handed to components after it, never from
+// inside Box2D. Deactivating or destroying an object ends its contacts quietly: no exit events,
+// and nothing still queued reaches it.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/collider.h"
 #include "engine/core/engine.h"
@@ -17,6 +31,7 @@ public:
     float linearDrag = 0.0f;
     bool fixedRotation = false;
     bool simulated = true;
+    // The fields above may be written directly; the body takes them before the next step.
 
     static void describe(Describe<Rigidbody2D>& d);
     void onEnable() override;
@@ -25,10 +40,14 @@ public:
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
+    // Degrees per second, counter-clockwise, like the transform's rotation.
     float angularVelocity() const;
-    void setAngularVelocity(float w);
+    void setAngularVelocity(float degreesPerSecond);
+    // A force acts over the next fixed step only; call it every fixedUpdate to keep pushing.
     void addForce(Vec2 f);
+    // Changes the velocity at once by impulse / mass.
     void addImpulse(Vec2 impulse);
+    // An unsimulated body stands still, keeps its velocity and touches nothing.
     void setSimulated(bool s);
     void setBodyType(BodyType t);
     void setGravityScale(float g);
@@ -48,6 +67,7 @@ public:
     void setGravity(Vec2 g);
 
     void fixedStep(float dt) override;
+    // settings["gravity"] = [x, y]; [0, -9.81] when absent.
     void sceneLoaded(const json& settings) override;
     void sceneUnloading() override;
 
@@ -55,7 +75,17 @@ public:
     void colliderDisabled(Collider& c);
     void bodyEnabled(Rigidbody2D& b);
     void bodyDisabled(Rigidbody2D& b);
+    // Applies the body's fields now instead of before the next step.
     void bodyChanged(Rigidbody2D& b);
+
+    // Enabled colliders (solid or trigger) whose shape holds the point.
+    std::vector<Collider*> overlapPoint(Vec2 p);
+    // The first collider along the ray within `distance`; triggers count. A ray that starts
+    // inside a shape does not hit that shape, so a body can look down from its own centre.
+    RaycastHit raycast2D(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = 0xffffffffu);
+
+    // Box2D bodies alive, for checks and diagnostics.
+    int bodyCount() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -379,7 +379,7 @@ GameObject* Engine::instantiate(const std::string& prefabPath, GameObject* paren
         SceneLoader loader(*this);
         return loader.instantiate(desc, "prefabs/" + prefabPath, parent);
     } catch (const SceneError& e) {
-        note(std::string("instantiate failed: ") + e.what());
+        log_.warn(std::string("instantiate failed: ") + e.what());
         return nullptr;
     }
 }
@@ -394,7 +394,7 @@ GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
             desc["active"] = false;
             clone = loader.instantiate(std::make_shared<const json>(std::move(desc)), "clone of " + original.path(), parent);
         } catch (const SceneError& e) {
-            note(std::string("instantiate failed: ") + e.what());
+            log_.warn(std::string("instantiate failed: ") + e.what());
             return nullptr;
         }
     } else {

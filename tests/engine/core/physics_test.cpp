@@ -1,0 +1,366 @@
+// Physics: bodies moving under gravity and by code, triggers and collisions reported to
+// components, bodies leaving with their objects, queries.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/physics.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes down every contact report its object hears.
+class Listener : public Component {
+public:
+    std::vector<std::string> heard;
+    Collision last;
+    std::function<void()> onEnter;
+
+    void onTriggerEnter(Collider& o) override {
+        heard.push_back("enter " + o.gameObject().name() + " " + o.gameObject().tag());
+        if (onEnter) onEnter();
+    }
+    void onTriggerExit(Collider& o) override { heard.push_back("exit " + o.gameObject().name()); }
+    void onCollisionEnter(const Collision& c) override {
+        heard.push_back("hit " + c.other->name());
+        last = c;
+    }
+    void onCollisionExit(const Collision& c) override { heard.push_back("left " + c.other->name()); }
+};
+
+using Heard = std::vector<std::string>;
+
+// A small world built in code.
+struct World {
+    World() = default;
+    explicit World(std::string assetRoot) : e(std::move(assetRoot)) {}
+    Engine e;
+    PhysicsWorld& physics = *e.system<PhysicsWorld>();
+
+    GameObject& object(const std::string& name, Vec2 at, GameObject* parent = nullptr) {
+        GameObject& o = e.createObject(name, parent);
+        o.transform().setLocalPosition({at.x, at.y, 0});
+        return o;
+    }
+    Rigidbody2D& body(GameObject& o, Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic, float gravityScale = 1) {
+        auto& rb = e.addComponent<Rigidbody2D>(o);
+        rb.bodyType = type;
+        rb.gravityScale = gravityScale;
+        return rb;
+    }
+    Collider& box(GameObject& o, Vec2 size, bool trigger = false) {
+        auto& c = e.addComponent<Collider>(o);
+        c.shape = Collider::Shape::Box;
+        c.size = size;
+        c.isTrigger = trigger;
+        return c;
+    }
+    Collider& circle(GameObject& o, float radius, bool trigger = false) {
+        auto& c = e.addComponent<Collider>(o);
+        c.shape = Collider::Shape::Circle;
+        c.radius = radius;
+        c.isTrigger = trigger;
+        return c;
+    }
+    Listener& listen(GameObject& o) { return e.addComponent<Listener>(o); }
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) e.step(1.0 / 60);
+    }
+};
+
+Vec2 at(GameObject& o) { return o.transform().position().xy(); }
+
+// ---- motion ---------------------------------------------------------------------------
+
+struct MotionCase {
+    const char* what;
+    Rigidbody2D::BodyType type;
+    float gravityScale, mass;
+    Vec2 velocity, impulse;
+    bool simulated;
+    Vec2 velocityNow;    // right after the velocity, impulse and flags are set
+    Vec2 afterOneSecond;
+    float tolerance;
+};
+
+TEST(Physics, BodiesMoveAsTheirFieldsSay) {
+    using T = Rigidbody2D::BodyType;
+    const MotionCase cases[] = {
+        // Half g t squared is 4.9; stepping at 0.02 s lands a little lower.
+        {"falls from rest", T::Dynamic, 1, 1, {}, {}, true, {}, {0, -4.95f}, 0.1f},
+        {"no gravity stays", T::Dynamic, 0, 1, {}, {}, true, {}, {0, 0}, 1e-6f},
+        {"impulse over mass", T::Dynamic, 0, 2, {}, {4, 0}, true, {2, 0}, {2, 0}, 1e-3f},
+        {"kinematic keeps its velocity", T::Kinematic, 1, 1, {1, 0.5f}, {}, true, {1, 0.5f}, {1, 0.5f}, 1e-3f},
+        {"unsimulated freezes, velocity kept", T::Dynamic, 1, 1, {3, 0}, {}, false, {3, 0}, {0, 0}, 1e-6f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& o = w.object("Kamen", {0, 0});
+        Rigidbody2D& rb = w.body(o, c.type, c.gravityScale);
+        w.box(o, {1, 1});
+        rb.mass = c.mass;
+        rb.setVelocity(c.velocity);
+        w.physics.bodyChanged(rb);  // the mass must be in place before the impulse
+        rb.addImpulse(c.impulse);
+        rb.setSimulated(c.simulated);
+        EXPECT_NEAR(rb.velocity().x, c.velocityNow.x, 1e-4f);
+        EXPECT_NEAR(rb.velocity().y, c.velocityNow.y, 1e-4f);
+        w.run(1.0);
+        EXPECT_NEAR(at(o).x, c.afterOneSecond.x, c.tolerance);
+        EXPECT_NEAR(at(o).y, c.afterOneSecond.y, c.tolerance);
+        if (!c.simulated) {
+            EXPECT_NEAR(rb.velocity().x, c.velocity.x, 1e-4f);
+        }
+    }
+}
+
+TEST(Physics, CodeMovesTheBodyAndItCarriesOn) {
+    World w;
+    GameObject& o = w.object("Kamen", {0, 0});
+    Rigidbody2D& rb = w.body(o, Rigidbody2D::BodyType::Dynamic, 0);
+    w.circle(o, 0.5f);
+    rb.setVelocity({1, 0});
+    w.run(0.5);
+    o.transform().setPosition({10, 10, 3});
+    w.run(0.5);
+    EXPECT_NEAR(at(o).x, 10.5f, 1e-3f);
+    EXPECT_NEAR(at(o).y, 10.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(o.transform().position().z, 3.0f);  // the world never touches z
+    rb.movePosition({-4, 2});
+    EXPECT_EQ(at(o), (Vec2{-4, 2}));
+    EXPECT_EQ(w.physics.raycast2D({-4, 10}, {0, -1}, 20).gameObject(), &o);  // the body is there too
+    w.run(0.5);
+    EXPECT_NEAR(at(o).x, -3.5f, 1e-3f);
+}
+
+TEST(Physics, SceneSetsGravityAndBodyType) {
+    const auto dir = std::filesystem::temp_directory_path() / ("maca-physics-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "pad.json") << R"({
+        "settings": {"gravity": [0, -2]},
+        "objects": [
+            {"name": "Kamen", "components": [{"type": "Rigidbody2D"}, {"type": "Collider"}]},
+            {"name": "Lift", "position": [3, 0], "components": [{"type": "Rigidbody2D", "bodyType": "kinematic"}]}
+        ]})";
+    std::ofstream(dir / "scenes" / "bad.json") << R"({
+        "objects": [{"name": "Kamen", "components": [{"type": "Rigidbody2D", "bodyType": "floating"}]}]})";
+    {
+        World w(dir.string());
+        w.e.loadScene("pad");
+        EXPECT_EQ(w.physics.gravity(), (Vec2{0, -2}));
+        w.run(1.0);
+        EXPECT_NEAR(at(*w.e.find("Kamen")).y, -1.02f, 0.03f);
+        EXPECT_EQ(at(*w.e.find("Lift")), (Vec2{3, 0}));
+        try {
+            w.e.loadScene("bad");
+            ADD_FAILURE() << "a bad body type must stop the load";
+        } catch (const SceneError& err) {
+            EXPECT_NE(std::string(err.what()).find("bodyType"), std::string::npos) << err.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// ---- triggers -------------------------------------------------------------------------
+
+struct CrossingCase {
+    const char* what;
+    Rigidbody2D::BodyType mover;
+    bool moverIsTrigger;
+    bool targetHasBody;  // a dynamic body standing still, else a plain static collider
+    bool meet;
+};
+
+TEST(Physics, TriggersReportEnterAndExitOnceToBothSides) {
+    using T = Rigidbody2D::BodyType;
+    const CrossingCase cases[] = {
+        {"dynamic trigger through a static trigger", T::Dynamic, true, false, true},
+        {"dynamic trigger through a dynamic trigger", T::Dynamic, true, true, true},
+        {"solid body through a static trigger", T::Dynamic, false, false, true},
+        // Box2D never lets a kinematic body touch a static one; such a mover needs a dynamic body.
+        {"kinematic trigger past a static trigger", T::Kinematic, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& target = w.object("Novcic", {0, 0});
+        target.setTag("Coin");
+        if (c.targetHasBody) w.body(target, T::Dynamic, 0);
+        w.box(target, {1, 1}, true);
+        Listener& targetHears = w.listen(target);
+        GameObject& mover = w.object("Maca", {-3, 0});
+        mover.setTag("Player");
+        w.body(mover, c.mover, 0).setVelocity({6, 0});
+        w.circle(mover, 0.25f, c.moverIsTrigger);
+        Listener& moverHears = w.listen(mover);
+        w.run(0.5);
+        EXPECT_EQ(moverHears.heard, c.meet ? Heard{"enter Novcic Coin"} : Heard{});
+        EXPECT_EQ(targetHears.heard, c.meet ? Heard{"enter Maca Player"} : Heard{});
+        w.run(1.0);
+        EXPECT_EQ(moverHears.heard, c.meet ? (Heard{"enter Novcic Coin", "exit Novcic"}) : Heard{});
+        EXPECT_EQ(targetHears.heard, c.meet ? (Heard{"enter Maca Player", "exit Maca"}) : Heard{});
+    }
+}
+
+TEST(Physics, AChildColliderRidesItsBodyAndTheBodyHearsIt) {
+    World w;
+    GameObject& cat = w.object("Maca", {0, 5});
+    w.body(cat);
+    GameObject& paw = w.object("Sapa", {1, 0}, &cat);
+    w.circle(paw, 0.25f, true);
+    Listener& catHears = w.listen(cat);
+    Listener& pawHears = w.listen(paw);
+    GameObject& zone = w.object("Pod", {0, -3});
+    w.box(zone, {10, 1}, true);
+    w.run(0.5);
+    EXPECT_EQ(w.physics.bodyCount(), 2);  // the paw is a fixture of the cat's body
+    const Vec2 pawNow = at(paw);
+    EXPECT_LT(pawNow.y, 4.0f);
+    EXPECT_EQ(w.physics.overlapPoint(pawNow), std::vector<Collider*>{paw.getComponent<Collider>()});
+    EXPECT_TRUE(w.physics.overlapPoint({1, 5}).empty());
+    w.run(1.5);
+    EXPECT_EQ(pawHears.heard, (Heard{"enter Pod Untagged", "exit Pod"}));
+    EXPECT_EQ(catHears.heard, (Heard{"enter Pod Untagged", "exit Pod"}));
+}
+
+// ---- solid contacts -------------------------------------------------------------------
+
+struct LandingCase {
+    const char* what;
+    Collider::Shape shape;
+    Vec2 size;
+    float radius, scale;
+    float restY;  // the ground's top is at 0.5
+    bool groundFirst = true;  // which of the two Box2D sees as the first body of the contact
+};
+
+TEST(Physics, SolidShapesLandOnTheGroundAndReportTheHit) {
+    using S = Collider::Shape;
+    const LandingCase cases[] = {
+        {"ball", S::Circle, {}, 0.5f, 1, 1.0f},
+        {"box", S::Box, {1, 1}, 0, 1, 1.0f},
+        {"upright capsule", S::Capsule, {1, 2}, 0, 1, 1.5f},
+        {"ball scaled up", S::Circle, {}, 0.5f, 2, 1.5f},
+        {"ball made before the ground", S::Circle, {}, 0.5f, 1, 1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        auto makeGround = [&]() -> GameObject& {
+            GameObject& ground = w.object("Zemlja", {0, 0});
+            w.box(ground, {10, 1});
+            return ground;
+        };
+        GameObject* groundFirst = c.groundFirst ? &makeGround() : nullptr;
+        GameObject& ball = w.object("Lopta", {0, 4});
+        ball.transform().setLocalScale({c.scale, c.scale, 1});
+        w.body(ball).fixedRotation = true;
+        Collider& shape = w.box(ball, c.size);
+        shape.shape = c.shape;
+        shape.radius = c.radius;
+        Listener& ballHears = w.listen(ball);
+        GameObject& ground = groundFirst ? *groundFirst : makeGround();
+        Listener& groundHears = w.listen(ground);
+        w.run(2.0);
+        EXPECT_NEAR(at(ball).y, c.restY, 0.03f);
+        ASSERT_EQ(ballHears.heard, Heard{"hit Zemlja"});
+        ASSERT_EQ(groundHears.heard, Heard{"hit Lopta"});
+        // Each side sees the normal coming from the other, and the other's velocity less its own.
+        EXPECT_NEAR(ballHears.last.normal.y, 1.0f, 1e-3f);
+        EXPECT_NEAR(groundHears.last.normal.y, -1.0f, 1e-3f);
+        EXPECT_GT(ballHears.last.relativeVelocity.y, 5.0f);
+        EXPECT_LT(groundHears.last.relativeVelocity.y, -5.0f);
+        EXPECT_NEAR(ballHears.last.point.y, 0.5f, 0.03f);
+        EXPECT_EQ(ballHears.last.collider, ground.getComponent<Collider>());
+    }
+}
+
+// ---- leaving --------------------------------------------------------------------------
+
+TEST(Physics, ADeactivatedObjectLeavesQuietlyAndComesBackAnew) {
+    World w;
+    GameObject& zone = w.object("Voda", {0, 0});
+    w.box(zone, {10, 10}, true);
+    Listener& zoneHears = w.listen(zone);
+    GameObject& ball = w.object("Lopta", {0, 8});
+    Rigidbody2D& rb = w.body(ball);
+    w.circle(ball, 0.5f, true);
+    w.run(1.0);
+    ASSERT_EQ(zoneHears.heard, Heard{"enter Lopta Untagged"});
+    ASSERT_EQ(w.physics.bodyCount(), 2);
+    ball.setActive(false);
+    EXPECT_EQ(rb.physicsBody, nullptr);
+    EXPECT_EQ(w.physics.bodyCount(), 1);
+    w.run(1.0);
+    EXPECT_EQ(zoneHears.heard, Heard{"enter Lopta Untagged"});  // no exit for a switched-off object
+    ball.transform().setPosition({0, 0, 0});
+    ball.setActive(true);
+    w.run(0.1);
+    EXPECT_EQ(zoneHears.heard, (Heard{"enter Lopta Untagged", "enter Lopta Untagged"}));
+}
+
+TEST(Physics, NoReportOutlivesAColliderThatAListenerEnds) {
+    const struct {
+        const char* what;
+        std::function<void(World&, GameObject& fish)> end;
+    } cases[] = {
+        {"fish switched off", [](World&, GameObject& fish) { fish.setActive(false); }},
+        {"fish's collider destroyed", [](World& w, GameObject& fish) { w.e.destroy(fish.getComponent<Collider>()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& cat = w.object("Maca", {-2, 0});
+        w.body(cat, Rigidbody2D::BodyType::Dynamic, 0).setVelocity({4, 0});
+        w.circle(cat, 0.5f, true);  // made first, so its side of the pair hears first
+        GameObject& fish = w.object("Riba", {0, 0});
+        w.circle(fish, 0.5f, true);
+        Listener& fishHears = w.listen(fish);
+        Listener& catHears = w.listen(cat);
+        Listener& catHearsToo = w.listen(cat);
+        catHears.onEnter = [&] { c.end(w, fish); };  // eaten
+        w.run(1.0);
+        EXPECT_EQ(catHears.heard, Heard{"enter Riba Untagged"});
+        EXPECT_TRUE(catHearsToo.heard.empty());
+        EXPECT_TRUE(fishHears.heard.empty());
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------
+
+TEST(Physics, RaysAndPointsFindCollidersWhereTheirObjectsAre) {
+    World w;
+    GameObject& near = w.object("Blizu", {0, 0});
+    near.setLayer(3);
+    w.box(near, {1, 1});
+    GameObject& far = w.object("Daleko", {3, 0});
+    far.transform().setLocalScale({2, 2, 1});
+    far.transform().setLocalEulerAngles({0, 0, 45});
+    Collider& farBox = w.box(far, {1, 1}, true);
+
+    RaycastHit hit = w.physics.raycast2D({-5, 0}, {2, 0}, 20);
+    EXPECT_EQ(hit.gameObject(), &near);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, -0.5f, 1e-3f);
+    hit = w.physics.raycast2D({-5, 0}, {1, 0}, 20, ~(1u << 3));
+    EXPECT_EQ(hit.gameObject(), &far);
+    EXPECT_NEAR(hit.distance, 8.0f - std::sqrt(2.0f), 1e-3f);  // a scaled, turned box shows a corner
+    EXPECT_FALSE(w.physics.raycast2D({-5, 0}, {1, 0}, 4));
+
+    EXPECT_EQ(w.physics.overlapPoint({3, 1.3f}), std::vector<Collider*>{&farBox});
+    EXPECT_TRUE(w.physics.overlapPoint({4, 1}).empty());
+    // A collider without a body follows its object as soon as anyone asks.
+    far.transform().setPosition({-10, 0, 0});
+    EXPECT_EQ(w.physics.overlapPoint({-10, 1.3f}), std::vector<Collider*>{&farBox});
+    EXPECT_TRUE(w.physics.overlapPoint({3, 1.3f}).empty());
+}
+
+}  // namespace
