@@ -26,12 +26,14 @@ bool Window::displayAvailable() {
     return true;
 }
 
-Window::Window(engine::Vec2 size, bool fullscreen, std::vector<std::string> fonts, std::string assetRoot)
-    : impl_(std::make_unique<Impl>()) {
+Window::Window(engine::Vec2 size, bool fullscreen, std::vector<std::string> fonts, std::string assetRoot) {
+    // Checked before any SFML object exists: SFML opens the display as soon as a window object
+    // is made, and aborts the process when it cannot.
     if (!displayAvailable())
         throw std::runtime_error(
             "no display found (DISPLAY is not set or the X server cannot be reached). "
             "To run without a window use: maca --headless --script FILE");
+    impl_ = std::make_unique<Impl>();
     impl_->windowedSize = size;
     impl_->fullscreen = fullscreen;
     create();

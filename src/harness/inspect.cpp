@@ -8,7 +8,16 @@ namespace harness {
 namespace {
 const char* const kNotText = "\x01";
 
-bool asNumber(const std::string& s, double& out) {
+bool asNumber(const std::string& s, double& out) { return parseNumber(s, out); }
+
+std::string fmt(double v) {
+    std::ostringstream ss;
+    ss << v;
+    return ss.str();
+}
+}  // namespace
+
+bool parseNumber(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
         out = std::stod(s, &used);
@@ -18,12 +27,15 @@ bool asNumber(const std::string& s, double& out) {
     }
 }
 
-std::string fmt(double v) {
-    std::ostringstream ss;
-    ss << v;
-    return ss.str();
+bool parseInteger(const std::string& s, long long& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
 }
-}  // namespace
 
 bool compareNumbers(double have, const std::string& op, double want, bool* opOk) {
     *opOk = true;

@@ -25,6 +25,10 @@ bool compareText(engine::Engine& e, const std::string& object, const std::string
 bool checkSound(engine::Engine& e, const std::string& object, int index, bool playing, std::string* why);
 bool feedMicrophone(engine::Engine& e, const std::string& wavPath, std::string* error);
 
+// Whole-string number parsing for script words.
+bool parseNumber(const std::string& s, double& out);
+bool parseInteger(const std::string& s, long long& out);
+
 bool compareNumbers(double have, const std::string& op, double want, bool* opOk);
 bool compareTexts(const std::string& have, const std::string& op, const std::string& want, bool* opOk);
 

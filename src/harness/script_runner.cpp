@@ -84,24 +84,8 @@ bool ScriptRunner::needApp(const std::string& cmd) {
 }
 
 namespace {
-bool number(const std::string& s, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-bool integer(const std::string& s, long long& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool number(const std::string& s, double& out) { return parseNumber(s, out); }
+bool integer(const std::string& s, long long& out) { return parseInteger(s, out); }
 }  // namespace
 
 bool ScriptRunner::command(const std::vector<std::string>& w) {

@@ -81,8 +81,9 @@ void Animation::advance(const AnimationStep& step) {
     if (!playing_ || current_ < 0) return;
     if (targets_.stale(engine(), step.epoch)) targets_.resolve(gameObject(), step.epoch, label("Animation"));
     const uint64_t self = gameObject().id();
-    playback_.advance(static_cast<double>(step.dt) * speed_, [&](const ClipEvent& e) { step.fx->send(self, e); });
     const Entry& e = entries_[static_cast<std::size_t>(current_)];
+    playback_.advance(static_cast<double>(step.dt) * speed_,
+                      [&](const ClipEvent& ev) { step.fx->send(self, ev, e.clip); });
     const float t = playback_.localTime();
     const std::size_t n = e.clip->tracks.size();
     for (std::size_t i = 0; i < n; ++i) targets_.write(e.slots[i], e.clip->tracks[i].sample(t), *step.fx);

@@ -148,10 +148,10 @@ void Animator::startTransition(int index, const AnimationStep& step) {
     const AnimatorTransition& t = controller_->transitions[static_cast<std::size_t>(index)];
     for (auto& c : t.conditions)
         if (controller_->parameters[static_cast<std::size_t>(c.parameter)].type == ParameterType::Trigger)
-            (void)0;
+            values_[static_cast<std::size_t>(c.parameter)] = 0;
     enter(next_, t.to);
     const uint64_t self = gameObject().id();
-    next_.playback.advance(0, [&](const ClipEvent& e) { step.fx->send(self, e); });  // events at its start
+    next_.playback.advance(0, [&](const ClipEvent& e) { step.fx->send(self, e, controller_); });  // events at its start
     if (t.duration <= 0) {
         finishTransition(step);
         return;
@@ -237,7 +237,7 @@ void Animator::advance(const AnimationStep& step) {
     const double d = static_cast<double>(step.dt) * speed_;
     if (d != 0) {
         const uint64_t self = gameObject().id();
-        auto fire = [&](const ClipEvent& e) { step.fx->send(self, e); };
+        auto fire = [&](const ClipEvent& e) { step.fx->send(self, e, controller_); };
         const double before = current_.playback.normalizedTime();
         current_.playback.advance(d * stateSpeed(current_.state), fire);
         if (inTransition_) {

@@ -49,7 +49,7 @@ void AnimationSystem::animate(float dt) {
         if (p && p->isActiveAndEnabled()) p->advance({p->unscaledTime ? realDt : dt, epoch_, &effects_});
     // These may switch objects, add and destroy components, or even play other clips.
     for (std::size_t i = 0; i < effects_.items.size(); ++i) {
-        const AnimationEffects::Item item = effects_.items[i];
+        const AnimationEffects::Item& item = effects_.items[i];  // items only grow in advance()
         GameObject* o = engine_.byId(item.object);
         if (!o || o->destroyed()) continue;
         if (item.event) o->sendMessage(item.event->op, item.event->arg);

@@ -4,6 +4,7 @@
 // no lookups by name. Slots are resolved again only when something they may point at went
 // away (an object destroyed, a renderer added or removed).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,14 @@ struct AnimationEffects {
         uint64_t object;
         const ClipEvent* event;  // null: switch the object on or off
         bool active;
+        // Keeps the event's clip alive should an earlier item destroy the player that owns it.
+        std::shared_ptr<const void> owner;
     };
     std::vector<Item> items;
-    void activate(uint64_t object, bool active) { items.push_back({object, nullptr, active}); }
-    void send(uint64_t object, const ClipEvent& e) { items.push_back({object, &e, false}); }
+    void activate(uint64_t object, bool active) { items.push_back({object, nullptr, active, nullptr}); }
+    void send(uint64_t object, const ClipEvent& e, std::shared_ptr<const void> owner) {
+        items.push_back({object, &e, false, std::move(owner)});
+    }
 };
 
 class AnimationTargets {

@@ -31,22 +31,23 @@ float Camera::pixelsPerUnit() const {
     return orthographicSize > 0 ? h / (2.0f * orthographicSize) : 1.0f;
 }
 
-Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+Vec2 Camera::viewportCenter() const {
     const Vec2 scr = screenSize();
-    const float cx = scr.x * (viewportMin.x + viewportMax.x) * 0.5f;
-    const float cy = scr.y * (viewportMin.y + viewportMax.y) * 0.5f;
+    return {scr.x * (viewportMin.x + viewportMax.x) * 0.5f, scr.y * (viewportMin.y + viewportMax.y) * 0.5f};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+    const Vec2 c = viewportCenter();
     const float ppu = pixelsPerUnit();
     const Vec3 p = transform().position();
-    return {p.x + (s.x - cx) / ppu, p.y + (s.y - cy) / ppu, p.z + s.z};
+    return {p.x + (s.x - c.x) / ppu, p.y + (s.y - c.y) / ppu, p.z + s.z};
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 w) const {
-    const Vec2 scr = screenSize();
-    const float cx = scr.x * (viewportMin.x + viewportMax.x) * 0.5f;
-    const float cy = scr.y * (viewportMin.y + viewportMax.y) * 0.5f;
+    const Vec2 c = viewportCenter();
     const float ppu = pixelsPerUnit();
     const Vec3 p = transform().position();
-    return {cx + (w.x - p.x) * ppu, cy + (w.y - p.y) * ppu, w.z - p.z};
+    return {c.x + (w.x - p.x) * ppu, c.y + (w.y - p.y) * ppu, w.z - p.z};
 }
 
 Ray Camera::screenPointToRay(Vec2 s) const {

@@ -32,6 +32,8 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     Ray screenPointToRay(Vec2 screen) const;
     bool sees(int layer) const { return (cullingMask >> (layer & 31)) & 1u; }
+    // The centre of the camera's viewport, in screen pixels.
+    Vec2 viewportCenter() const;
     // World rectangle the camera shows.
     void worldBounds(Vec2& min, Vec2& max) const;
 };

@@ -9,6 +9,15 @@ namespace engine {
 
 class Rigidbody2D;
 
+// A component's link into the physics world. A copy of the component (a clone) starts
+// unlinked and gets a body or fixtures of its own.
+struct PhysicsLink {
+    void* ptr = nullptr;
+    PhysicsLink() = default;
+    PhysicsLink(const PhysicsLink&) {}
+    PhysicsLink& operator=(const PhysicsLink&) { return *this; }
+};
+
 class Collider : public Component {
 public:
     enum class Shape { Box, Circle, Capsule };
@@ -34,7 +43,7 @@ public:
     Rigidbody2D* attachedRigidbody() const;
 
     // Physics world bookkeeping.
-    void* physicsFixture = nullptr;
+    PhysicsLink physicsFixture;
 };
 
 struct RaycastHit {

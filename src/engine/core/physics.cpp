@@ -36,19 +36,19 @@ void PhysicsWorld::sceneLoaded(const json& settings) {
 void PhysicsWorld::sceneUnloading() { impl_->contacts.dropReports(); }
 
 void PhysicsWorld::colliderEnabled(Collider& c) {
-    if (!c.physicsFixture) impl_->addCollider(c);
+    if (!physics::entryOf(c)) impl_->addCollider(c);
 }
 void PhysicsWorld::colliderDisabled(Collider& c) {
-    if (c.physicsFixture) impl_->removeCollider(*static_cast<physics::ColliderEntry*>(c.physicsFixture));
+    if (auto* e = physics::entryOf(c)) impl_->removeCollider(*e);
 }
 void PhysicsWorld::bodyEnabled(Rigidbody2D& b) {
-    if (!b.physicsBody) impl_->addBody(b);
+    if (!physics::entryOf(b)) impl_->addBody(b);
 }
 void PhysicsWorld::bodyDisabled(Rigidbody2D& b) {
-    if (b.physicsBody) impl_->removeBody(*static_cast<physics::BodyEntry*>(b.physicsBody));
+    if (auto* e = physics::entryOf(b)) impl_->removeBody(*e);
 }
 void PhysicsWorld::bodyChanged(Rigidbody2D& b) {
-    if (b.physicsBody) impl_->applyFields(*static_cast<physics::BodyEntry*>(b.physicsBody));
+    if (auto* e = physics::entryOf(b)) impl_->applyFields(*e);
 }
 
 int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }

@@ -54,7 +54,7 @@ public:
     // Moves the body (and its object) at once.
     void movePosition(Vec2 p);
 
-    void* physicsBody = nullptr;  // owned by the physics world
+    PhysicsLink physicsBody;      // owned by the physics world
     Vec2 pendingVelocity{};       // kept while the body does not exist yet
 };
 

@@ -9,7 +9,8 @@ namespace {
 constexpr float kRad2Deg = 180.0f / kPi;
 
 b2Body* bodyOf(const Rigidbody2D& rb) {
-    return rb.physicsBody ? static_cast<physics::BodyEntry*>(rb.physicsBody)->body : nullptr;
+    physics::BodyEntry* e = physics::entryOf(rb);
+    return e ? e->body : nullptr;
 }
 PhysicsWorld* worldOf(const Component& c) { return c.engine().system<PhysicsWorld>(); }
 }  // namespace
@@ -55,12 +56,20 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     if (b2Body* b = bodyOf(*this)) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
+// Both take the fields first: a mass written just before must weigh in.
 void Rigidbody2D::addForce(Vec2 f) {
-    if (b2Body* b = bodyOf(*this)) b->ApplyForceToCenter({f.x, f.y}, true);
+    if (b2Body* b = bodyOf(*this)) {
+        worldOf(*this)->bodyChanged(*this);
+        b->ApplyForceToCenter({f.x, f.y}, true);
+    }
 }
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (b2Body* b = bodyOf(*this)) b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
-    else pendingVelocity = pendingVelocity + impulse / std::max(mass, 1e-4f);
+    if (b2Body* b = bodyOf(*this)) {
+        worldOf(*this)->bodyChanged(*this);
+        b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    } else {
+        pendingVelocity = pendingVelocity + impulse / std::max(mass, 1e-4f);
+    }
 }
 
 void Rigidbody2D::setSimulated(bool s) {
@@ -78,7 +87,7 @@ void Rigidbody2D::setGravityScale(float g) {
 
 void Rigidbody2D::movePosition(Vec2 p) {
     transform().setPosition({p.x, p.y, transform().position().z});
-    auto* entry = static_cast<physics::BodyEntry*>(physicsBody);
+    physics::BodyEntry* entry = physics::entryOf(*this);
     if (!entry) return;
     entry->body->SetTransform({p.x, p.y}, entry->body->GetAngle());
     // The world did this move, so the next step must not take it for one made by code.

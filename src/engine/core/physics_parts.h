@@ -82,5 +82,7 @@ int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderE
 inline ColliderEntry* entryOf(b2Fixture* f) {
     return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
 }
+inline ColliderEntry* entryOf(const Collider& c) { return static_cast<ColliderEntry*>(c.physicsFixture.ptr); }
+inline BodyEntry* entryOf(const Rigidbody2D& rb) { return static_cast<BodyEntry*>(rb.physicsBody.ptr); }
 
 }  // namespace engine::physics

@@ -79,7 +79,7 @@ BodyEntry& PhysicsWorld::Impl::addBody(Rigidbody2D& rb) {
     b.wroteAngle = b.body->GetAngle();
     applyMass(b);
     bodies.push_back(std::move(owned));
-    rb.physicsBody = &b;
+    rb.physicsBody.ptr = &b;
     homesChanged = true;
     return b;
 }
@@ -89,7 +89,7 @@ void PhysicsWorld::Impl::removeBody(BodyEntry& b) {
         if (e->body == &b) unhome(*e);  // they move to another body or their own at the next step
     const b2Vec2 v = b.body->GetLinearVelocity();
     b.rb->pendingVelocity = {v.x, v.y};
-    b.rb->physicsBody = nullptr;
+    b.rb->physicsBody.ptr = nullptr;
     world.DestroyBody(b.body);
     homesChanged = true;
     swapRemove(bodies, b);
@@ -187,7 +187,7 @@ ColliderEntry& PhysicsWorld::Impl::addCollider(Collider& c) {
     e.index = colliders.size();
     e.serial = ++nextSerial;
     colliders.push_back(std::move(owned));
-    c.physicsFixture = &e;
+    c.physicsFixture.ptr = &e;
     // Placed at the next step or query: its body may come to life after it.
     homesChanged = true;
     return e;
@@ -196,15 +196,15 @@ ColliderEntry& PhysicsWorld::Impl::addCollider(Collider& c) {
 void PhysicsWorld::Impl::removeCollider(ColliderEntry& e) {
     unhome(e);
     contacts.forget(e);
-    e.collider->physicsFixture = nullptr;
+    e.collider->physicsFixture.ptr = nullptr;
     swapRemove(colliders, e);
 }
 
 BodyEntry* PhysicsWorld::Impl::nearestBody(const Collider& c) const {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
         for (auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->physicsBody)
-                return static_cast<BodyEntry*>(rb->physicsBody);
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
+                if (BodyEntry* b = physics::entryOf(*rb)) return b;
     return nullptr;
 }
 

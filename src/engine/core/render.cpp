@@ -153,14 +153,12 @@ void ParticleSystem::simulate(float dt) {
 namespace {
 
 Affine cameraToScreen(const Camera& cam) {
-    const Vec2 scr = cam.screenSize();
     const float ppu = cam.pixelsPerUnit();
     const Vec3 p = cam.transform().position();
-    const float cx = scr.x * (cam.viewportMin.x + cam.viewportMax.x) * 0.5f;
-    const float cy = scr.y * (cam.viewportMin.y + cam.viewportMax.y) * 0.5f;
+    const Vec2 c = cam.viewportCenter();
     Affine a;
-    a.m[0][0] = ppu; a.m[0][3] = cx - p.x * ppu;
-    a.m[1][1] = ppu; a.m[1][3] = cy - p.y * ppu;
+    a.m[0][0] = ppu; a.m[0][3] = c.x - p.x * ppu;
+    a.m[1][1] = ppu; a.m[1][3] = c.y - p.y * ppu;
     a.m[2][2] = 1;   a.m[2][3] = -p.z;
     return a;
 }

@@ -16,7 +16,7 @@ public:
 
 private:
     Wave wave_;
-    Random random_;
+    SynthRandom random_;
     float clickChance_;
     float pink_[7] = {};
     float brown_ = 0.0f;

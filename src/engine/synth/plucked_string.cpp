@@ -31,7 +31,7 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
     // The pick: the string pulled aside near one end (a triangle, which gives the warm, steady
     // 1/n^2 run of harmonics) roughed up with noise for the edge of the plectrum; a brighter
     // string gets more of the noise and keeps more of its highs.
-    Random random(seed);
+    SynthRandom random(seed);
     const size_t length = line_.size();
     const double pickAt = 0.18;
     const double roughness = 0.15 + 0.85 * brightness;

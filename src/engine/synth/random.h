@@ -5,9 +5,9 @@
 namespace engine {
 
 // Small, fast and the same on every machine, so a recipe renders to the same samples everywhere.
-class Random {
+class SynthRandom {
 public:
-    explicit Random(uint64_t seed) : state_(mix(seed)) {}
+    explicit SynthRandom(uint64_t seed) : state_(mix(seed)) {}
 
     // Derives an independent stream, so adding a layer does not change the noise of the others.
     static uint64_t derive(uint64_t seed, uint64_t stream) { return mix(seed ^ mix(stream + 0x632be59bd9b4e019ULL)); }

@@ -34,7 +34,7 @@ public:
             period_ = std::max(1, static_cast<int>(std::lround(loopLength * rate_)));
         if (period_ > 0)
             count = period_;
-        Random random(seed);
+        SynthRandom random(seed);
         knots_.resize(count);
         for (float& k : knots_)
             k = random.signedUnit();
@@ -100,7 +100,7 @@ Source makeSource(const LayerSpec& layer, const Voice& voice, double startPitch,
     case Wave::Pluck: {
         const double brightness = std::clamp(layer.brightness * (0.6 + 0.4 * voice.velocity), 0.0, 1.0);
         const double decay = layer.pluckDecay > 0.0 ? layer.pluckDecay : PluckedString::naturalDecay(startPitch);
-        return PluckedString(startPitch, brightness, decay, sampleRate, Random::derive(voice.seed, 2));
+        return PluckedString(startPitch, brightness, decay, sampleRate, SynthRandom::derive(voice.seed, 2));
     }
     default:
         return Oscillator(layer.wave, layer.duty, layer.fmRatio);
@@ -131,7 +131,7 @@ std::vector<Voice> voicesOf(const LayerSpec& layer, uint64_t seed, uint64_t stre
         }
     }
 
-    Random jitter(Random::derive(seed, stream * 2 + 1));
+    SynthRandom jitter(SynthRandom::derive(seed, stream * 2 + 1));
     std::vector<Voice> voices;
     voices.reserve(base.size() * static_cast<size_t>(layer.repeat.count));
     for (int r = 0; r < layer.repeat.count; ++r) {
@@ -144,7 +144,7 @@ std::vector<Voice> voicesOf(const LayerSpec& layer, uint64_t seed, uint64_t stre
                 v.pitch = v.pitch.scaled(std::exp2(layer.repeat.pitchJitter * jitter.signedUnit() / 12.0));
             if (layer.repeat.gainJitter > 0.0)
                 v.amplitude *= std::pow(10.0, layer.repeat.gainJitter * jitter.signedUnit() / 20.0);
-            v.seed = Random::derive(seed, stream * 1000003 + voices.size());
+            v.seed = SynthRandom::derive(seed, stream * 1000003 + voices.size());
             voices.push_back(std::move(v));
         }
     }
@@ -171,7 +171,7 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
     }
     const double vibratoRate = fitToLoop(layer.vibrato.rate, periodicLoop);
     const double tremoloRate = fitToLoop(layer.tremolo.rate, periodicLoop);
-    const Wander wander(layer.wander, voice.length(layer), Random::derive(voice.seed, 1), periodicLoop);
+    const Wander wander(layer.wander, voice.length(layer), SynthRandom::derive(voice.seed, 1), periodicLoop);
 
     std::vector<Curve> cutoffs;
     std::vector<Filter> filters;

@@ -190,12 +190,12 @@ struct EventCase {
 };
 
 TEST_F(AnimationTest, EventsFireOncePerPass) {
-    // Over 2.25 s of a 1 s clip with events at 0 and 0.5.
-    const EventCase cases[] = {{"loop", 3, 2}, {"pingpong", 2, 2}, {"once", 1, 1}};
+    // Over 2.25 s of a 1 s clip with events at its two ends; a ping-pong turn is one moment.
+    const EventCase cases[] = {{"loop", 3, 2}, {"pingpong", 2, 1}, {"once", 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wrap);
         clip(c.wrap, R"({"name": "e", "length": 1, "wrap": ")" + std::string(c.wrap) +
-                         R"(", "events": [{"t": 0, "op": "Ping", "arg": 7}, {"t": 0.5, "op": "Pong"}]})");
+                         R"(", "events": [{"t": 0, "op": "Ping", "arg": 7}, {"t": 1, "op": "Pong"}]})");
         GameObject& o = e.createObject(c.wrap);
         auto& l = e.addComponent<Listener>(o);
         animation(o, c.wrap).play("e");
@@ -305,8 +305,12 @@ TEST_F(AnimationTest, AnIntParameterSwitchesStateAndExitTimeComesBack) {
     EXPECT_EQ(a.currentStateName(), "Happy");
     EXPECT_EQ(a.currentClipName(), "happy");
     EXPECT_FLOAT_EQ(x(root), 1.0f);
+    run(0.25);  // the condition still holds, but an any-state transition does not restart its own state
+    EXPECT_DOUBLE_EQ(a.normalizedTime(), 0.5);
     a.setInteger("Reakcija", 0);
-    run(0.5 - kFrame);  // the frame that reaches the end leaves
+    // A sprite appearing elsewhere makes targets resolve again; what they rest at stays.
+    e.addComponent<SpriteRenderer>(e.createObject("Mrvica"));
+    run(0.25 - kFrame);  // the frame that reaches the end leaves
     EXPECT_EQ(a.currentStateName(), "Happy");
     run(kFrame);
     EXPECT_EQ(a.currentStateName(), "Idle");
@@ -332,20 +336,36 @@ TEST_F(AnimationTest, ACrossfadeBlendsBothStatesAndEasesBackWhatOnlyTheOldOneMov
     GameObject& root = cat();
     Animator& a = animator(root);
     Transform& body = child(root, "Body").transform();
+    body.setLocalEulerAngles({0, 0, 20});  // its rest pose
     a.setInteger("Reakcija", 1);
     run(kFrame);
     ASSERT_EQ(a.currentStateName(), "Happy");
     a.setInteger("Reakcija", 2);
-    run(kFrame);  // starts a 0.25 s fade from Happy (x 1, body 2) to Walk (x 4)
+    run(kFrame);  // starts a 0.25 s fade from Happy (x 1, stretch 2) to Walk (x 4, turn 10)
     EXPECT_TRUE(a.isInTransition());
     run(0.125);
     EXPECT_NEAR(x(root), 2.5f, 1e-4);
-    EXPECT_NEAR(body.localScale().y, 1.5f, 1e-4);
+    EXPECT_NEAR(body.localScale().y, 1.5f, 1e-4);         // back towards its rest of 1
+    EXPECT_NEAR(body.localEulerAngles().z, 15.0f, 1e-3);  // from its rest of 20
     run(0.125);
     EXPECT_FALSE(a.isInTransition());
     EXPECT_EQ(a.currentStateName(), "Walk");
     EXPECT_FLOAT_EQ(x(root), 4.0f);
     EXPECT_FLOAT_EQ(body.localScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(body.localEulerAngles().z, 10.0f);
+}
+
+TEST_F(AnimationTest, AnExitTimeInALoopWaitsForItsPointInTheNextPass) {
+    GameObject& root = cat();
+    Animator& a = animator(root);
+    a.setInteger("Reakcija", 2);
+    run(kFrame + 0.75);  // Walk has looped to 0.75, past its exit time of 0.5
+    ASSERT_EQ(a.currentStateName(), "Walk");
+    a.setInteger("Reakcija", 0);
+    run(0.75 - kFrame);
+    EXPECT_EQ(a.currentStateName(), "Walk");
+    run(kFrame);  // 1.5
+    EXPECT_EQ(a.currentStateName(), "Idle");
 }
 
 struct FreezeCase {
@@ -412,6 +432,17 @@ TEST_F(AnimationTest, AnUnknownParameterIsIgnoredAndLoggedOnce) {
 }
 
 TEST_F(AnimationTest, TargetsThatGoAwayAreDroppedNotWrittenTo) {
+    // A bare object: its going sends no renderer change, only its id does.
+    clip("turn", R"({"name": "turn", "wrap": "loop", "tracks": [{"path": "Pivot", "property": "rotation.z", "keys": [[0, 0], [1, 90]]}]})");
+    GameObject& spinner = e.createObject("Spinner");
+    GameObject& pivot = e.createObject("Pivot", &spinner);
+    animation(spinner, "turn").play("turn");
+    run(kFrame);
+    EXPECT_GT(pivot.transform().localEulerAngles().z, 0.0f);
+    e.destroy(&pivot);
+    run(kFrame);
+    EXPECT_EQ(logCount("track \"Pivot\" rotation.z: no object at that path"), 1);
+
     GameObject& root = cat();
     Animator& a = animator(root);
     run(kFrame);

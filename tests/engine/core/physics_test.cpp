@@ -88,6 +88,7 @@ struct MotionCase {
     Vec2 velocityNow;    // right after the velocity, impulse and flags are set
     Vec2 afterOneSecond;
     float tolerance;
+    float spin = 0, turnedAfterOneSecond = 0;  // degrees per second, degrees
 };
 
 TEST(Physics, BodiesMoveAsTheirFieldsSay) {
@@ -99,6 +100,7 @@ TEST(Physics, BodiesMoveAsTheirFieldsSay) {
         {"impulse over mass", T::Dynamic, 0, 2, {}, {4, 0}, true, {2, 0}, {2, 0}, 1e-3f},
         {"kinematic keeps its velocity", T::Kinematic, 1, 1, {1, 0.5f}, {}, true, {1, 0.5f}, {1, 0.5f}, 1e-3f},
         {"unsimulated freezes, velocity kept", T::Dynamic, 1, 1, {3, 0}, {}, false, {3, 0}, {0, 0}, 1e-6f},
+        {"spins and turns its object", T::Dynamic, 0, 1, {}, {}, true, {}, {0, 0}, 1e-6f, 90, 90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +110,7 @@ TEST(Physics, BodiesMoveAsTheirFieldsSay) {
         w.box(o, {1, 1});
         rb.mass = c.mass;
         rb.setVelocity(c.velocity);
-        w.physics.bodyChanged(rb);  // the mass must be in place before the impulse
+        rb.setAngularVelocity(c.spin);
         rb.addImpulse(c.impulse);
         rb.setSimulated(c.simulated);
         EXPECT_NEAR(rb.velocity().x, c.velocityNow.x, 1e-4f);
@@ -116,6 +118,7 @@ TEST(Physics, BodiesMoveAsTheirFieldsSay) {
         w.run(1.0);
         EXPECT_NEAR(at(o).x, c.afterOneSecond.x, c.tolerance);
         EXPECT_NEAR(at(o).y, c.afterOneSecond.y, c.tolerance);
+        EXPECT_NEAR(o.transform().eulerAngles().z, c.turnedAfterOneSecond, 1e-2f);
         if (!c.simulated) {
             EXPECT_NEAR(rb.velocity().x, c.velocity.x, 1e-4f);
         }
@@ -297,7 +300,7 @@ TEST(Physics, ADeactivatedObjectLeavesQuietlyAndComesBackAnew) {
     ASSERT_EQ(zoneHears.heard, Heard{"enter Lopta Untagged"});
     ASSERT_EQ(w.physics.bodyCount(), 2);
     ball.setActive(false);
-    EXPECT_EQ(rb.physicsBody, nullptr);
+    EXPECT_EQ(rb.physicsBody.ptr, nullptr);
     EXPECT_EQ(w.physics.bodyCount(), 1);
     w.run(1.0);
     EXPECT_EQ(zoneHears.heard, Heard{"enter Lopta Untagged"});  // no exit for a switched-off object
@@ -305,6 +308,26 @@ TEST(Physics, ADeactivatedObjectLeavesQuietlyAndComesBackAnew) {
     ball.setActive(true);
     w.run(0.1);
     EXPECT_EQ(zoneHears.heard, (Heard{"enter Lopta Untagged", "enter Lopta Untagged"}));
+}
+
+TEST(Physics, ACloneGetsABodyAndFixturesOfItsOwn) {
+    World w;
+    GameObject& ball = w.object("Lopta", {0, 0});
+    w.body(ball, Rigidbody2D::BodyType::Dynamic, 0);
+    w.circle(ball, 0.5f);
+    w.run(0.1);
+    GameObject* clone = w.e.instantiate(ball);
+    ASSERT_NE(clone, nullptr);
+    clone->transform().setPosition({5, 0, 0});
+    clone->getComponent<Rigidbody2D>()->setVelocity({0, 1});
+    w.run(1.0);
+    EXPECT_EQ(w.physics.bodyCount(), 2);
+    EXPECT_EQ(at(ball), (Vec2{0, 0}));
+    EXPECT_NEAR(at(*clone).y, 1.0f, 1e-3f);
+    EXPECT_EQ(w.physics.overlapPoint(at(*clone)), std::vector<Collider*>{clone->getComponent<Collider>()});
+    w.e.destroy(clone);
+    EXPECT_EQ(w.physics.bodyCount(), 1);
+    EXPECT_EQ(w.physics.overlapPoint({0, 0}), std::vector<Collider*>{ball.getComponent<Collider>()});
 }
 
 TEST(Physics, NoReportOutlivesAColliderThatAListenerEnds) {
