@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -57,6 +60,43 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path, std::s
         if (error) *error = e.what();
         return nullptr;
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Resources::prefetchClips(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::string>> todo;  // resource path, file
+    for (const auto& p : paths) {
+        if (clips_.count(p)) continue;
+        bool queued = false;
+        for (auto& t : todo) queued = queued || t.first == p;
+        if (queued) continue;
+        if (auto full = locate(p)) todo.emplace_back(p, *full);
+    }
+    if (todo.size() < 2) return;
+    const unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8));
+    std::vector<std::shared_ptr<AudioClip>> done(todo.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) {
+            try {
+                done[i] = std::make_shared<AudioClip>(loadSound(todo[i].second));
+            } catch (const std::exception&) {
+                // clip() loads it again and reports the error where it is used
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < workers; ++k) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (std::size_t i = 0; i < todo.size(); ++i)
+        if (done[i]) {
+            if (done[i]->name.empty()) done[i]->name = todo[i].first;
+            clips_[todo[i].first] = done[i];
+        }
 }
 
 }  // namespace engine

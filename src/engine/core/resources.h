@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/synth/audio_clip.h"
 
@@ -25,6 +26,9 @@ public:
     // A sound by path (recipe .json, .wav or .ogg), rendered once and shared. Null and an
     // error message when it cannot be loaded.
     std::shared_ptr<const AudioClip> clip(const std::string& path, std::string* error = nullptr);
+    // Renders the sounds not loaded yet side by side, so a scene with many recipes loads fast.
+    // Failures are left for clip() to report.
+    void prefetchClips(const std::vector<std::string>& paths);
     void putClip(const std::string& path, std::shared_ptr<const AudioClip> c) { clips_[path] = std::move(c); }
 
     static bool safeRelative(const std::string& path);

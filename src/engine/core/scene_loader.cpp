@@ -302,6 +302,27 @@ void SceneLoader::applyComponent(GameObject& o, const json& desc, Component*) {
     ctx.at(&o);
 }
 
+namespace {
+void collectClips(const json& objects, std::vector<std::string>& out) {
+    if (!objects.is_array()) return;
+    for (const auto& o : objects) {
+        if (!o.is_object()) continue;
+        if (auto c = o.find("components"); c != o.end() && c->is_array())
+            for (const auto& comp : *c)
+                if (comp.is_object() && comp.value("type", "") == "AudioSource")
+                    if (auto clip = comp.find("clip"); clip != comp.end() && clip->is_string())
+                        out.push_back(clip->get<std::string>());
+        if (auto ch = o.find("children"); ch != o.end()) collectClips(*ch, out);
+    }
+}
+}  // namespace
+
+void SceneLoader::prefetchSounds(const json& objects) {
+    std::vector<std::string> clips;
+    collectClips(objects, clips);
+    engine_.resources().prefetchClips(clips);
+}
+
 void SceneLoader::loadScene(const std::string& path, json& settings) {
     file_ = path;
     Context ctx(*this);
@@ -325,6 +346,7 @@ void SceneLoader::loadScene(const std::string& path, json& settings) {
         }
         const json objects = doc.value("objects", json::array());
         if (!objects.is_array()) ctx.fail("\"objects\" must be a list");
+        prefetchSounds(objects);
         for (auto& o : objects) {
             ctx.at(nullptr);
             build(o, nullptr, 0);

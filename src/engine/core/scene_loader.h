@@ -49,6 +49,7 @@ private:
     void applyComponent(GameObject& o, const json& desc, Component* existing);
     json expandPrefab(const json& desc, int depth);
     void resolveDeferred();
+    void prefetchSounds(const json& objects);
 
     Engine& engine_;
     std::string file_;
