@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -49,6 +50,7 @@ bool ScriptRunner::runFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    baseDir_ = std::filesystem::path(path).parent_path().string();
     return runText(ss.str(), path);
 }
 
@@ -70,6 +72,14 @@ bool ScriptRunner::runText(const std::string& text, const std::string& sourceNam
         }
     }
     return true;
+}
+
+std::string ScriptRunner::file(const std::string& name) const {
+    std::filesystem::path p(name);
+    if (p.is_absolute() || baseDir_.empty()) return name;
+    std::error_code ec;
+    if (std::filesystem::exists(p, ec)) return name;  // found from where we run
+    return (std::filesystem::path(baseDir_) / p).string();
 }
 
 bool ScriptRunner::fail(const std::string& what) {
@@ -251,7 +261,7 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     if (c == "mic") {
         if (!args(1, 1, "mic FILE.wav")) return false;
         std::string err;
-        if (!feedMicrophone(e, w[1], &err)) return fail("mic: " + err);
+        if (!feedMicrophone(e, file(w[1]), &err)) return fail("mic: " + err);
         return true;
     }
     return fail("unknown command \"" + c + "\"");

@@ -28,11 +28,13 @@ private:
     bool fail(const std::string& what);
     bool needApp(const std::string& cmd);
     bool expect(const std::vector<std::string>& w);
+    std::string file(const std::string& name) const;
 
     Driver& d_;
     platform::FakeClock& clock_;
     std::ostream& out_;
     std::string source_;
+    std::string baseDir_;  // relative file names in a script are read from its folder
     int line_ = 0;
     std::string error_;
     bool started_ = false;  // a launch or scene has happened

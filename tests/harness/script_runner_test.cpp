@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "harness/script_runner.h"
+#include "engine/core/audio_system.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -83,6 +84,27 @@ TEST(Script, LaunchResetsSharedFlagsButKeepsTheStore) {
     run.game.engine().flags().set("KontrolaMacke.GladnaMacka", true);
     EXPECT_TRUE(run("launch\nexpect flag KontrolaMacke.GladnaMacka == false\nexpect store kept == 4"))
         << run.runner.error();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Script, MicFeedsTheFileToTheMicrophone) {
+    ScriptRun run;
+    ASSERT_TRUE(run(std::string("scene glavna\nmic ") + MACA_SOURCE_ASSETS + "/../tests/e2e/data/hello.wav"))
+        << run.runner.error();
+    auto& mic = run.game.engine().system<engine::AudioSystem>()->microphone();
+    auto clip = mic.start("", false, 2, 8000);
+    ASSERT_TRUE(clip);
+    run.game.wait(1.0);
+    // 0.5 s of sound then silence: the recording holds the file's samples, then zeros.
+    EXPECT_NEAR(mic.getPosition(""), 8000, 200);
+    float loud = 0;
+    for (int i = 0; i < 4000; ++i) loud = std::max(loud, std::abs(clip->samples[static_cast<std::size_t>(i)]));
+    EXPECT_GT(loud, 0.3f);
+    EXPECT_FALSE(run("mic /no/such/file.wav"));
+    EXPECT_NE(run.runner.error().find("mic: "), std::string::npos);
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ def main():
     a = ap.parse_args()
     rig = json.load(open(os.path.join(ART, 'cat', 'rig.json')))
     poses = {}
-    for spec in a.pose:
-        key, val = spec.split('=')
+    for entry in a.pose:
+        key, val = entry.split('=')
         name, what = key.split('.')
         nums = [float(v) for v in val.split(',')]
         poses.setdefault(name, {})[what] = nums[0] if what == 'rot' else nums

@@ -114,6 +114,7 @@ void Engine::unregisterComponent(Component& c) {
     }
     c.slot_ = static_cast<std::size_t>(-1);
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    std::erase(componentsToDestroy_, &c);
     for (auto& s : systems_) s->componentRemoved(c);
 }
 
@@ -212,6 +213,21 @@ void Engine::destroy(GameObject* o, double delay) {
 
 void Engine::destroy(Component* c) {
     if (!c || !c->owner_) return;
+    if (inFrame_) {
+        // Gone at the end of the frame, as objects are: a component may be destroying itself.
+        if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), c) == componentsToDestroy_.end())
+            componentsToDestroy_.push_back(c);
+        // It takes no further part in this frame: no updates, contacts or routines.
+        scheduler_.stopAll(*c);
+        scheduler_.cancelInvokes(*c);
+        componentDisabled(*c);
+        c->enabled_ = false;
+        return;
+    }
+    destroyComponentNow(c);
+}
+
+void Engine::destroyComponentNow(Component* c) {
     GameObject& o = *c->owner_;
     scheduler_.stopAll(*c);
     scheduler_.cancelInvokes(*c);
@@ -222,6 +238,12 @@ void Engine::destroy(Component* c) {
 }
 
 void Engine::processDestroyQueue() {
+    // A component that goes on its own leaves this list, so whatever is in it is alive.
+    while (!componentsToDestroy_.empty()) {
+        Component* c = componentsToDestroy_.back();
+        componentsToDestroy_.pop_back();
+        destroyComponentNow(c);
+    }
     if (destroyQueue_.empty()) return;
     std::vector<PendingDestroy> keep;
     std::vector<uint64_t> due;

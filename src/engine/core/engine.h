@@ -202,6 +202,7 @@ private:
     void registerComponent(Component& c);
     void unregisterComponent(Component& c);
     void destroyNow(GameObject& o);
+    void destroyComponentNow(Component* c);
     void processDestroyQueue();
     void doLoadScene(const std::string& name);
     void startPending();
@@ -231,6 +232,7 @@ private:
     std::unordered_map<uint64_t, GameObject*> byId_;
     struct PendingDestroy { uint64_t id; double at; };
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Component*> componentsToDestroy_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     std::unordered_map<std::type_index, void*> services_;

@@ -229,22 +229,22 @@ EnvelopeSpec readEnvelope(const Fields& layer, Wave wave)
 FilterSpec readFilter(const Fields& f)
 {
     f.allowOnly({"type", "poles", "cutoff", "sweep", "q"});
-    FilterSpec spec;
+    FilterSpec filter;
     const std::string type = f.text("type", "");
     if (type == "lowpass")
-        spec.type = FilterType::Lowpass;
+        filter.type = FilterType::Lowpass;
     else if (type == "highpass")
-        spec.type = FilterType::Highpass;
+        filter.type = FilterType::Highpass;
     else if (type == "bandpass")
-        spec.type = FilterType::Bandpass;
+        filter.type = FilterType::Bandpass;
     else if (type.empty())
         f.at("type");
     else
         f.fail("unknown filter type \"" + type + "\" (lowpass, highpass or bandpass)");
-    spec.poles = static_cast<int>(f.number("poles", 2, 1, 2));
-    spec.q = f.number("q", spec.type == FilterType::Bandpass ? 2.0 : 0.7071, 0.1, 50.0);
-    spec.cutoff = readContour(f, "cutoff", "sweep", true);
-    return spec;
+    filter.poles = static_cast<int>(f.number("poles", 2, 1, 2));
+    filter.q = f.number("q", filter.type == FilterType::Bandpass ? 2.0 : 0.7071, 0.1, 50.0);
+    filter.cutoff = readContour(f, "cutoff", "sweep", true);
+    return filter;
 }
 
 NoteSpec readNote(const json& v, const Fields& layer, size_t index, double secondsPerBeat)

@@ -278,3 +278,29 @@ TEST(CameraTest, ScreenPointsMapToWorldAndRaysHitTheNearestCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component that removes itself in its own update, as a one-shot effect does.
+class SelfRemover : public engine::Component {
+public:
+    int updates = 0;
+    void update() override {
+        ++updates;
+        engine().destroy(this);
+    }
+};
+
+TEST(ComponentDestroy, AComponentMayDestroyItselfInItsOwnUpdate) {
+    engine::Engine e;
+    engine::GameObject& o = e.createObject("o");
+    auto& s = e.addComponent<SelfRemover>(o);
+    engine::WeakObject weak(&o);
+    e.step(1.0 / 60);
+    EXPECT_EQ(o.getComponent<SelfRemover>(), nullptr);
+    e.step(1.0 / 60);
+    EXPECT_TRUE(weak);  // the object stays
+    (void)s;
+}
+
+}  // namespace
