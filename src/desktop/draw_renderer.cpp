@@ -24,8 +24,9 @@ DrawListRenderer::DrawListRenderer(std::string assetRoot, std::vector<std::strin
 int DrawListRenderer::snapSize(float px) {
     px = std::clamp(px, 1.0f, 4096.0f);
     if (px <= 32) return static_cast<int>(std::ceil(px));
-    // Steps of about 4 %: sharp enough, and a growing sprite rasterises a few dozen times at most.
-    const double step = std::log(1.04);
+    // Steps of 2^(1/8), about 9 %: drawn at most 9 % smaller than rasterised, which smooth
+    // filtering hides, and a blinking lid or a growing sprite rasterises a dozen times at most.
+    const double step = std::log(2.0) / 8.0;
     return static_cast<int>(std::ceil(std::exp(std::ceil(std::log(px) / step) * step)));
 }
 

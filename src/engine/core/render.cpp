@@ -214,6 +214,9 @@ void Engine::buildDrawList(DrawList& out) {
                 it.shape = s->shape;
                 it.quad = toScreen * world * quadOf(*s);
                 if (!overlaps(it.quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
+                // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
+                if (std::hypot(it.quad.m[0][0], it.quad.m[1][0]) < 0.5f || std::hypot(it.quad.m[0][1], it.quad.m[1][1]) < 0.5f)
+                    continue;
                 it.asset = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
                 it.color = lit(s->color * s->material.color, *this, *cam);
                 auto cut = s->material.floats.find("_Cutoff");
