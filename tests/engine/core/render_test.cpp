@@ -106,7 +106,7 @@ TEST(Particles, EmitLiveTheirLifetimeAndReportContacts) {
     auto& theirs = s.e.addComponent<Hits>(foam);
     ps.emit(5);
     EXPECT_EQ(ps.particleCount(), 5);
-X
+    for (int i = 0; i < 20; ++i) s.e.step(1.0 / 60);  // 1/2 g t^2: past 0.3 below them in 0.25 s
     EXPECT_EQ(mine.hits, 5);
     EXPECT_EQ(theirs.hits, 5);
     EXPECT_EQ(ps.particleCount(), 0);  // a particle ends at its first contact
