@@ -8,6 +8,7 @@
 #include "game/frame/small_components.h"
 #include "game/frame/sound_service.h"
 #include "game/frame/tutorial.h"
+#include "game/needs/kontrola_energija.h"
 #include "game/pet/glavni_ekran.h"
 
 namespace game {
@@ -54,6 +55,9 @@ void registerGame(engine::Engine& e) {
 
     // pet
     r.add<glavniEkran>("glavniEkran");
+
+    // needs
+    r.add<KontrolaEnergija>("KontrolaEnergija");
     r.add<ScreenShot>("ScreenShot");
 }
 

@@ -9,6 +9,7 @@ void registerSharedFlags(engine::SharedFlags& f) {
     MACA_FLAG(kontrolaEkrana, izIgrica);
     MACA_FLAG(KontrolaEnergija, tutorijalUklj);
     MACA_FLAG(Komunikacija, Chartboost);
+    MACA_FLAG(Komunikacija, pozvaneReklame);
     MACA_FLAG(KontrolaMacke, DaliHoceDaSeIgra);
     MACA_FLAG(KontrolaMacke, DaLiHoceDaSpava);
     MACA_FLAG(KontrolaMacke, SpavaJojSe);

@@ -52,6 +52,7 @@ struct KontrolaMackeFlags {
 // The host bridge's report that a full-screen advertisement covers the game.
 struct KomunikacijaFlags {
     static inline bool Chartboost = false;
+    static inline bool pozvaneReklame = false;  // an advertisement was just asked for
 };
 
 void registerSharedFlags(engine::SharedFlags& flags);

@@ -1,0 +1,613 @@
+#include "game/needs/kontrola_energija.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "game/frame/store_keys.h"
+#include "game/needs/reminders_hookup.h"
+#include "platform/clock.h"
+#include "platform/local_time.h"
+
+namespace game {
+
+namespace {
+using F = KontrolaMackeFlags;
+
+const char* const kStamps[] = {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                               "StaroVremeKupatilo"};
+
+// Engines' interpolation clamps its factor to 0..1.
+float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+}  // namespace
+
+void KontrolaEnergija::describe(engine::Describe<KontrolaEnergija>& d) {
+    d.field("energijaSpavacaSobaText", &KontrolaEnergija::energijaSpavacaSobaText);
+    d.field("energijaSobazaIgranjeText", &KontrolaEnergija::energijaSobazaIgranjeText);
+    d.field("energijaSobaDressText", &KontrolaEnergija::energijaSobaDressText);
+    d.field("energijaKuhinjaText", &KontrolaEnergija::energijaKuhinjaText);
+    d.field("energijaKupatiloText", &KontrolaEnergija::energijaKupatiloText);
+    d.field("spavacaSobaCutof", &KontrolaEnergija::spavacaSobaCutof);
+    d.field("sobaZaIgruCutof", &KontrolaEnergija::sobaZaIgruCutof);
+    d.field("sobaZaDressCutof", &KontrolaEnergija::sobaZaDressCutof);
+    d.field("kuhinjaCutof", &KontrolaEnergija::kuhinjaCutof);
+    d.field("kupatiloCutof", &KontrolaEnergija::kupatiloCutof);
+    d.field("ikoniceSpavaca", &KontrolaEnergija::ikoniceSpavaca);
+    d.field("ikoniceSobaZaIgru", &KontrolaEnergija::ikoniceSobaZaIgru);
+    d.field("ikoniceDressUpSoba", &KontrolaEnergija::ikoniceDressUpSoba);
+    d.field("ikoniceKuhinja", &KontrolaEnergija::ikoniceKuhinja);
+    d.field("ikoniceKupatilo", &KontrolaEnergija::ikoniceKupatilo);
+    d.field("StepenSmanjivanjaEnergije", &KontrolaEnergija::StepenSmanjivanjaEnergije);
+    d.field("StepenPovecanjaEnergije", &KontrolaEnergija::StepenPovecanjaEnergije);
+    d.field("StepenSmanjivanjaEnergijeSobaIgra", &KontrolaEnergija::StepenSmanjivanjaEnergijeSobaIgra);
+    d.field("StepenPovecanjaEnergijeSobaIgra", &KontrolaEnergija::StepenPovecanjaEnergijeSobaIgra);
+    d.field("StepenSmanjivanjaEnergijeSobaDress", &KontrolaEnergija::StepenSmanjivanjaEnergijeSobaDress);
+    d.field("StepenPovecanjaEnergijeSobaDress", &KontrolaEnergija::StepenPovecanjaEnergijeSobaDress);
+    d.field("StepenSmanjivanjaEnergijeKuhinja", &KontrolaEnergija::StepenSmanjivanjaEnergijeKuhinja);
+    d.field("StepenPovecanjaEnergijeKuhinja", &KontrolaEnergija::StepenPovecanjaEnergijeKuhinja);
+    d.field("StepenSmanjivanjaEnergijeKupatilo", &KontrolaEnergija::StepenSmanjivanjaEnergijeKupatilo);
+    d.field("StepenPovecanjaEnergijeKupatilo", &KontrolaEnergija::StepenPovecanjaEnergijeKupatilo);
+    d.op("PopioPotionSpavacaSoba", &KontrolaEnergija::PopioPotionSpavacaSoba);
+    d.op("IzracnajEnergijuKupatila", &KontrolaEnergija::IzracnajEnergijuKupatila);
+}
+
+// ---- showing --------------------------------------------------------------------------
+
+void KontrolaEnergija::fill(engine::SpriteRenderer* r, float level) {
+    if (!r) return;
+    const float c = 1.0f - level / 100.0f;
+    r->material.setFloat("_Cutoff", c > 0.01f ? c : 0.02f);
+}
+
+void KontrolaEnergija::iconsRising(const std::vector<engine::GameObject*>& pair, float level) {
+    if (pair.size() < 2) return;
+    const bool content = level > 49;
+    if (pair[0]) pair[0]->setActive(content);
+    if (pair[1]) pair[1]->setActive(!content);
+}
+
+void KontrolaEnergija::iconsFalling(const std::vector<engine::GameObject*>& pair, float level) {
+    if (pair.size() < 2) return;
+    const bool inNeed = level < 50;
+    if (pair[1]) pair[1]->setActive(inNeed);
+    if (pair[0]) pair[0]->setActive(!inNeed);
+}
+
+void KontrolaEnergija::show(engine::TextRenderer* t, float level, bool asFloat) {
+    if (!t) return;
+    char buf[32];
+    if (asFloat) std::snprintf(buf, sizeof buf, "%.7g%%", static_cast<double>(level));
+    else std::snprintf(buf, sizeof buf, "%d%%", static_cast<int>(level));
+    t->text = buf;
+}
+
+void KontrolaEnergija::storeLevel(const char* key, float level) {
+    if (auto* s = engine().store()) s->setInt(key, static_cast<int>(level));
+}
+
+void KontrolaEnergija::showAll() {
+    show(energijaSpavacaSobaText, energijaSpavacaSoba);
+    show(energijaSobazaIgranjeText, energijaSobaIgra);
+    show(energijaSobaDressText, static_cast<float>(energijaSobaDress));
+    show(energijaKuhinjaText, energijaKuhinja, true);
+    show(energijaKupatiloText, static_cast<float>(energijaKupatilo));
+}
+
+// ---- time -----------------------------------------------------------------------------
+
+int KontrolaEnergija::minutesSince(const std::string& key) {
+    engine::Store* s = engine().store();
+    auto* clock = engine().service<platform::LocalClock>();
+    if (!s || !clock) return 0;
+    const auto stamp = procitajVreme(*s, key);
+    if (!stamp) {
+        // A lost or damaged stamp must not stop the start-up: no time has passed for it.
+        engine().log().warn("vreme " + key + " nije zapisano ili nije broj; racunam kao da nije proslo vreme");
+        return 0;
+    }
+    const double minutes = platform::minutesBetween(*stamp, clock->now());
+    // A clock set back counts as no time at all, so it cannot fill the needs.
+    return minutes > 0 ? static_cast<int>(minutes) : 0;
+}
+
+void KontrolaEnergija::SacuvajVremena() {
+    engine::Store* s = engine().store();
+    auto* clock = engine().service<platform::LocalClock>();
+    if (!s || !clock) return;
+    const int64_t now = clock->now();
+    for (const char* k : kStamps) upisiVreme(*s, k, now);
+}
+
+bool KontrolaEnergija::hits(float period) const {
+    if (period <= 0) return false;
+    return std::fmod(t_, static_cast<double>(period)) == 0.0;
+}
+
+// ---- start-up -------------------------------------------------------------------------
+
+void KontrolaEnergija::awake() {
+    if (engine::Store* s = engine().store()) {
+        energijaSpavacaSoba = static_cast<float>(s->getInt("EnergijaSpavacaSoba"));
+        energijaSobaIgra = static_cast<float>(s->getInt("EnergijaSobaIgra"));
+        energijaSobaDress = s->getInt("EnergijaSobaDress");
+        energijaKuhinja = static_cast<float>(s->getInt("EnergijaKuhinja"));
+        energijaKupatilo = s->getInt("EnergijaKupatilo");
+    }
+    showAll();
+}
+
+void KontrolaEnergija::onEnable() { IzracnajEnergijuKupatila(); }
+
+void KontrolaEnergija::start() {
+    onapppause = true;
+    PodesiSpavacuSobu();
+    PodesiSobuZaIgru();
+    PodesiSobuDress();
+    PodesiKuhinju();
+    PodesiKupatilo();
+    F::DaliHoceDaSeIgra = !(energijaSpavacaSoba < 10 || energijaKuhinja < 10 || energijaKupatilo <= 9);
+    blokadaPriUlasku = true;
+    startRoutine([](KontrolaEnergija* self) -> engine::Routine {
+        co_await engine::wait(3.0);
+        self->jednom = self->jednom3 = self->jednom4 = self->jednom5 = self->jednom6 = true;
+    }(this), "Latches");
+}
+
+void KontrolaEnergija::PodesiSpavacuSobu() {
+    engine::Store* s = engine().store();
+    const DaNe left = s ? procitajDaNe(*s, "OstavljenDaSpava") : DaNe::Nista;
+    if (left != DaNe::Nista) {
+        const int m = minutesSince("StaroVremeSpavacaSoba");
+        if (left == DaNe::Ne) energijaSpavacaSoba -= static_cast<float>(m / 5);
+        else energijaSpavacaSoba += static_cast<float>(2 * m);
+        F::SpavaJojSe = !(energijaSpavacaSoba > 49);
+        if (energijaSpavacaSoba <= 0) energijaSpavacaSoba = 0;
+        else if (energijaSpavacaSoba >= 100) energijaSpavacaSoba = 100;
+        show(energijaSpavacaSobaText, energijaSpavacaSoba);
+        storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+    }
+    fill(spavacaSobaCutof, energijaSpavacaSoba);
+    if (energijaSpavacaSoba == 0) F::SpavaJojSe = true;
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
+    if (!kontrolaEkranaFlags::izIgrica && !onResume)
+        engine().send("Glavni", "EnergijaSpavacaSobaNaPocetku", static_cast<int>(energijaSpavacaSoba));
+}
+
+void KontrolaEnergija::PodesiSobuZaIgru() {
+    if (F::UsaoUMiniIgricu && !F::PoceoDaIgraMiniIgricu) {
+        F::UsaoUMiniIgricu = false;
+        energijaSobaIgra += 30;
+    } else if (F::PoceoDaIgraMiniIgricu) {
+        F::PoceoDaIgraMiniIgricu = false;
+        energijaSobaIgra += 100;
+    } else {
+        energijaSobaIgra -= static_cast<float>(minutesSince("StaroVremeSobaIgra") / 4);
+    }
+    energijaSobaIgra = std::clamp(energijaSobaIgra, 0.0f, 100.0f);
+    show(energijaSobazaIgranjeText, energijaSobaIgra);
+    storeLevel("EnergijaSobaIgra", energijaSobaIgra);
+    fill(sobaZaIgruCutof, energijaSobaIgra);
+    iconsRising(ikoniceSobaZaIgru, energijaSobaIgra);
+}
+
+void KontrolaEnergija::PodesiSobuDress() {
+    energijaSobaDress -= minutesSince("StaroVremeSpavacaSoba") / 10;
+    energijaSobaDress = std::clamp(energijaSobaDress, 0, 100);
+    fill(sobaZaDressCutof, static_cast<float>(energijaSobaDress));
+    show(energijaSobaDressText, static_cast<float>(energijaSobaDress));
+    storeLevel("EnergijaSobaDress", static_cast<float>(energijaSobaDress));
+    iconsFalling(ikoniceDressUpSoba, static_cast<float>(energijaSobaDress));
+}
+
+void KontrolaEnergija::PodesiKuhinju() {
+    energijaKuhinja -= static_cast<float>(minutesSince("StaroVremeSpavacaSoba") / 2);
+    if (energijaKuhinja <= 0) energijaKuhinja = 0;
+    if (energijaKuhinja > 100) {
+        energijaKuhinja = 100;
+        F::GladnaMacka = false;
+    } else {
+        F::GladnaMacka = !(energijaKuhinja > 49);
+    }
+    F::kolikoDaJede = static_cast<int>((114.0f - energijaKuhinja) / 15.0f) + 1;
+    fill(kuhinjaCutof, energijaKuhinja);
+    show(energijaKuhinjaText, energijaKuhinja, true);
+    storeLevel("EnergijaKuhinja", energijaKuhinja);
+    iconsRising(ikoniceKuhinja, energijaKuhinja);
+}
+
+void KontrolaEnergija::PodesiKupatilo() {
+    energijaKupatilo -= minutesSince("StaroVremeSpavacaSoba") / 5;
+    if (energijaKupatilo <= 0) {
+        energijaKupatilo = 0;
+        F::TraziDaSeKupa = true;
+    } else if (energijaKupatilo >= 100) {
+        energijaKupatilo = 100;
+        F::TraziDaSeKupa = false;
+    } else {
+        F::TraziDaSeKupa = energijaKupatilo < 50;
+    }
+    fill(kupatiloCutof, static_cast<float>(energijaKupatilo));
+    show(energijaKupatiloText, static_cast<float>(energijaKupatilo));
+    storeLevel("EnergijaKupatilo", static_cast<float>(energijaKupatilo));
+    iconsFalling(ikoniceKupatilo, static_cast<float>(energijaKupatilo));
+}
+
+// ---- operations -----------------------------------------------------------------------
+
+void KontrolaEnergija::PopioPotionSpavacaSoba() {
+    popioPotion = true;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(energijaSpavacaSoba));
+    log(std::string("Nova Energija SPavaca soba je ") + buf);
+}
+
+void KontrolaEnergija::IzracnajEnergijuKupatila() {
+    pomKupatilo = 100 - energijaKupatilo;
+    staraEnergija = energijaKupatilo;
+}
+
+// ---- every frame ----------------------------------------------------------------------
+
+void KontrolaEnergija::moodFromCriticalLevels() {
+    // A level of exactly 10 changes nothing.
+    if (energijaKuhinja < 10) {
+        F::DaliHoceDaSeIgra = false;
+        F::DaLiHoceDaSpava = false;
+        F::GladnaMacka = true;
+    } else if (energijaKuhinja > 10) {
+        if (energijaKupatilo < 10) {
+            F::DaliHoceDaSeIgra = false;
+            F::DaLiHoceDaSpava = false;
+            F::TraziDaSeKupa = true;
+        } else if (energijaKupatilo > 10) {
+            if (energijaSpavacaSoba < 10) {
+                F::DaliHoceDaSeIgra = false;
+                F::SpavaJojSe = true;
+                F::DaLiHoceDaSpava = true;
+            } else if (energijaSpavacaSoba > 10) {
+                F::DaliHoceDaSeIgra = true;
+            }
+        }
+    }
+}
+
+void KontrolaEnergija::update() {
+    const float dt = engine().time().deltaTime;
+    moodFromCriticalLevels();
+    if (engine().input().getKeyUp(engine::Key::Back)) {
+        backKey();
+        if (left_) return;
+    }
+    timerSpavacaSoba += dt;
+    t_ = std::nearbyint(timerSpavacaSoba);  // halves to even
+    stepPlay();
+    stepSleep(dt);
+    stepStyle();
+    stepFood(dt);
+    stepCleanliness();
+}
+
+void KontrolaEnergija::backKey() {
+    if (KomunikacijaFlags::Chartboost) {
+        engine().send("Komunikacija", "SkloniChartboost");
+        return;
+    }
+    if (F::AktivanSettingsEkran || F::aktivnidodatniekrani || F::MuzickaSoba || F::klavirSoba) return;
+    leaveGame();
+    engine().quit();
+}
+
+void KontrolaEnergija::leaveGame() {
+    if (left_) return;
+    left_ = true;
+    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("ObrisiStareNotif");
+    engine::Store* s = engine().store();
+    if (s) {
+        upisiDaNe(*s, "OstavljenDaSpava", F::DaliSpava);
+        log(" Izalimz iz Igre osavljen da spava  " + s->getString("OstavljenDaSpava") + " energija je " +
+            std::to_string(s->getInt("EnergijaSpavacaSoba")));
+    }
+    SacuvajVremena();
+    planReminders();
+}
+
+void KontrolaEnergija::onApplicationQuit() {
+    // Closing the window leaves the game as the back key does.
+    leaveGame();
+}
+
+void KontrolaEnergija::planReminders() {
+    PlanirajPodsetnike(*this, energijaSpavacaSoba, energijaSobaIgra, static_cast<float>(energijaSobaDress),
+                       energijaKuhinja, static_cast<float>(energijaKupatilo));
+}
+
+void KontrolaEnergija::stepPlay() {
+    bool changed = false;
+    if (F::SobaZaIgruiKadJeMazis) {
+        if (hits(StepenPovecanjaEnergijeSobaIgra)) {
+            if (jednom2) {
+                jednom2 = false;
+                energijaSobaIgra += 1;
+                if (energijaSobaIgra >= 100) {
+                    energijaSobaIgra = 100;
+                    F::hoceDaseIgra = false;
+                } else {
+                    F::hoceDaseIgra = !(energijaSobaIgra > 49);
+                }
+                changed = true;
+            }
+        } else {
+            jednom2 = true;
+        }
+    } else {
+        if (hits(StepenSmanjivanjaEnergijeSobaIgra)) {
+            if (jednom3) {
+                jednom3 = false;
+                energijaSobaIgra -= 1;
+                if (energijaSobaIgra <= 0) {
+                    energijaSobaIgra = 0;
+                    F::hoceDaseIgra = true;
+                } else {
+                    F::hoceDaseIgra = !(energijaSobaIgra > 49);
+                }
+                changed = true;
+            }
+        } else {
+            jednom3 = true;
+        }
+    }
+    if (!changed) return;
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    if (energijaSobaIgra >= 0 && energijaSobaIgra <= 100) fill(sobaZaIgruCutof, energijaSobaIgra);
+    iconsRising(ikoniceSobaZaIgru, energijaSobaIgra);
+    show(energijaSobazaIgranjeText, energijaSobaIgra);
+    storeLevel("EnergijaSobaIgra", energijaSobaIgra);
+}
+
+void KontrolaEnergija::afterSleepChange() {
+    iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
+    show(energijaSpavacaSobaText, energijaSpavacaSoba);
+}
+
+void KontrolaEnergija::stepSleep(float dt) {
+    if (!F::DaliSpava || popioPotion) {
+        if (!(hits(StepenSmanjivanjaEnergije) || popioPotion)) {
+            jednom = true;
+            return;
+        }
+        if (popioPotion) {
+            energijaSpavacaSoba = lerp(energijaSpavacaSoba, 101, 2 * dt);
+            if (energijaSpavacaSoba - 100 > 0.01f) {
+                popioPotion = false;
+                energijaSpavacaSoba = 101;
+                jednom = true;
+            }
+        }
+        if (!jednom) return;
+        if (!popioPotion) {
+            jednom = false;
+            energijaSpavacaSoba -= 1;  // a finished potion ends at exactly 100
+        }
+        if (energijaSpavacaSoba <= 0) {
+            energijaSpavacaSoba = 0;
+            F::SpavaJojSe = true;
+        } else {
+            F::SpavaJojSe = !(energijaSpavacaSoba > 49);
+        }
+        F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+        if (energijaSpavacaSoba >= 100 && F::DaliSpava) engine().send("Glavni", "UpaliSvetlo");
+        if (energijaSpavacaSoba >= 0) fill(spavacaSobaCutof, energijaSpavacaSoba);
+        afterSleepChange();
+        storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+        return;
+    }
+    if (tutorijalUklj) {
+        // The very first day: she refills smoothly while she sleeps.
+        energijaSpavacaSoba = lerp(energijaSpavacaSoba, 101, 0.8f * dt);
+        if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
+            jednomPosaljiporuku = false;
+            engine().send("Glavni", "UpaliSvetlo");
+        }
+        F::SpavaJojSe = !(energijaSpavacaSoba > 49);
+        if (energijaSpavacaSoba <= 100) {
+            fill(spavacaSobaCutof, energijaSpavacaSoba);
+            jednomPosaljiporuku = true;
+        }
+        afterSleepChange();
+        return;
+    }
+    if (!hits(StepenPovecanjaEnergije)) {
+        jednom1 = true;
+        return;
+    }
+    if (!jednom1) return;
+    jednom1 = false;
+    energijaSpavacaSoba += 1;
+    if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
+        jednomPosaljiporuku = false;
+        engine().send("Glavni", "UpaliSvetlo");
+    }
+    F::SpavaJojSe = !(energijaSpavacaSoba > 49);
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    if (energijaSpavacaSoba >= 100) {
+        energijaSpavacaSoba = 100;
+    } else {
+        jednomPosaljiporuku = true;
+    }
+    fill(spavacaSobaCutof, energijaSpavacaSoba);
+    afterSleepChange();
+    storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+}
+
+void KontrolaEnergija::stepStyle() {
+    bool changed = false;
+    if (!F::DaLiJeUDressUPSoba) {
+        if (hits(StepenSmanjivanjaEnergijeSobaDress)) {
+            if (jednom4) {
+                jednom4 = false;
+                energijaSobaDress -= 1;
+                if (energijaSobaDress <= 0) {
+                    energijaSobaDress = 0;
+                    F::HoceDaSePreslvlaci = true;
+                } else {
+                    F::HoceDaSePreslvlaci = energijaSobaDress < 50;
+                }
+                changed = true;
+            }
+        } else {
+            jednom4 = true;
+        }
+    } else if (F::DaLiJePromenioJednuKombinaciju && hits(StepenPovecanjaEnergijeSobaDress)) {
+        energijaSobaDress += 1;
+        if (energijaSobaDress >= 100) {
+            energijaSobaDress = 100;
+            F::HoceDaSePreslvlaci = false;
+        } else {
+            F::HoceDaSePreslvlaci = energijaSobaDress < 50;
+        }
+        changed = true;
+    }
+    if (!changed) return;
+    const float level = static_cast<float>(energijaSobaDress);
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    fill(sobaZaDressCutof, level);
+    iconsFalling(ikoniceDressUpSoba, level);
+    show(energijaSobaDressText, level);
+    storeLevel("EnergijaSobaDress", level);
+}
+
+void KontrolaEnergija::stepFood(float dt) {
+    if (!F::Kuhinja) {
+        F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
+        if (!hits(StepenSmanjivanjaEnergijeKuhinja)) {
+            jednom5 = true;
+            return;
+        }
+        if (!jednom5) return;
+        jednom5 = false;
+        energijaKuhinja -= 1;
+        if (energijaKuhinja <= 0) {
+            energijaKuhinja = 0;
+            F::GladnaMacka = true;
+        } else {
+            F::GladnaMacka = !(energijaKuhinja > 49);
+        }
+        F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+        fill(kuhinjaCutof, energijaKuhinja);
+        iconsRising(ikoniceKuhinja, energijaKuhinja);
+        show(energijaKuhinjaText, energijaKuhinja, true);
+        storeLevel("EnergijaKuhinja", energijaKuhinja);
+        return;
+    }
+    if (!F::PojeoHranu || !hits(StepenPovecanjaEnergijeKuhinja)) return;
+    if (tutorijalUklj) {
+        energijaKuhinja += 1;  // the first day: she eats on until she is full
+    } else {
+        energijaKuhinja = lerp(energijaKuhinja, energijaKuhinja + 15, 0.8f * dt);
+        // Each bite lifts the need to the next of 16, 31, 46, 61, 76, 91 or 100.
+        const int reached = static_cast<int>(energijaKuhinja);
+        const struct { int at, to; } ends[] = {{14, 16}, {29, 31}, {44, 46}, {60, 61}, {75, 76}, {90, 91}};
+        for (const auto& e : ends)
+            if (reached == e.at) {
+                energijaKuhinja = static_cast<float>(e.to);
+                F::PojeoHranu = false;
+            }
+        if (reached >= 100 && reached <= 130) F::PojeoHranu = false;
+    }
+    if (energijaKuhinja > 100) energijaKuhinja = 100;
+    F::GladnaMacka = !(energijaKuhinja > 49);
+    F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    if (energijaKuhinja <= 100) fill(kuhinjaCutof, energijaKuhinja);
+    iconsRising(ikoniceKuhinja, energijaKuhinja);
+    show(energijaKuhinjaText, energijaKuhinja);
+    storeLevel("EnergijaKuhinja", energijaKuhinja);
+}
+
+void KontrolaEnergija::stepCleanliness() {
+    bool changed = false;
+    if (F::DaLiJeUKupatilo) {
+        if (!F::DaLiJeOkupana || !hits(StepenPovecanjaEnergijeKupatilo)) return;
+        energijaKupatilo += 1;
+        if (energijaKupatilo == staraEnergija + pomKupatilo / 2) {
+            // Half of what was missing is back: this phase of the bath is over.
+            F::DaLiJeOkupana = false;
+            pomKupatilo = 100 - energijaKupatilo;
+            staraEnergija = 2 * energijaKupatilo;
+        }
+        if (energijaKupatilo >= 100) {
+            energijaKupatilo = 100;
+            F::DaLiJeOkupana = false;
+        }
+        F::TraziDaSeKupa = energijaKupatilo <= 49;
+        if (energijaKupatilo > 49) porukaTraziDaKupa = true;
+        changed = true;
+    } else {
+        if (!hits(StepenSmanjivanjaEnergijeKupatilo)) {
+            jednom6 = true;
+            return;
+        }
+        if (!jednom6) return;
+        jednom6 = false;
+        energijaKupatilo -= 1;
+        if (energijaKupatilo <= 0) energijaKupatilo = 0;
+        if (energijaKupatilo >= 50) {
+            F::TraziDaSeKupa = false;
+            porukaTraziDaKupa = true;
+        } else {
+            F::TraziDaSeKupa = true;
+            if (porukaTraziDaKupa) {
+                porukaTraziDaKupa = false;
+                engine().send("KontrolaMacke", "PodesiDaLiJePrljava");  // the flies come
+            }
+        }
+        changed = true;
+    }
+    if (!changed) return;
+    const float level = static_cast<float>(energijaKupatilo);
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    fill(kupatiloCutof, level);
+    iconsFalling(ikoniceKupatilo, level);
+    show(energijaKupatiloText, level);
+    storeLevel("EnergijaKupatilo", level);
+}
+
+// ---- leaving and pausing --------------------------------------------------------------
+
+void KontrolaEnergija::onDisable() { SacuvajVremena(); }
+
+void KontrolaEnergija::onApplicationPause(bool paused) {
+    if (!onapppause) return;
+    engine::Store* s = engine().store();
+    if (!paused) {
+        onResume = true;
+        log("****** Vraca se u IGRU ***** ");
+        if (blokadaPriUlasku && !tutorijalUklj && s) {
+            energijaSpavacaSoba = static_cast<float>(s->getInt("EnergijaSpavacaSoba"));
+            PodesiSpavacuSobu();
+            energijaSobaIgra = static_cast<float>(s->getInt("EnergijaSobaIgra"));
+            PodesiSobuZaIgru();
+            energijaSobaDress = s->getInt("EnergijaSobaDress");
+            PodesiSobuDress();
+            energijaKuhinja = static_cast<float>(s->getInt("EnergijaKuhinja"));
+            PodesiKuhinju();
+            energijaKupatilo = s->getInt("EnergijaKupatilo");
+            PodesiKupatilo();
+        }
+        KomunikacijaFlags::pozvaneReklame = false;
+        return;
+    }
+    if (s) {
+        upisiDaNe(*s, "OstavljenDaSpava", F::DaliSpava);
+        log(" Pauza, ostavljen da spava " + s->getString("OstavljenDaSpava") + " energija je " +
+            std::to_string(s->getInt("EnergijaSpavacaSoba")));
+    }
+    SacuvajVremena();
+    if (KomunikacijaFlags::pozvaneReklame) return;  // the pause is an advertisement we asked for
+    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("ObrisiStareNotif");
+    planReminders();
+}
+
+}  // namespace game

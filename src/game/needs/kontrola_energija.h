@@ -1,0 +1,103 @@
+#pragma once
+// The cat's five needs, on "Dugmici": sleep (bedroom), play (play room), style (dress-up),
+// food (kitchen) and cleanliness (bathroom), each a level from 0 to 100. They catch up with the
+// real time that passed while the game was closed, fall and rise while it runs, show as a
+// percentage and a filling icon, are saved, and set the cat's mood flags.
+#include <string>
+#include <vector>
+
+#include "engine/core/registry.h"
+#include "engine/core/render.h"
+#include "game/frame/shared_flags.h"
+
+namespace game {
+
+class KontrolaEnergija : public engine::Component, public KontrolaEnergijaFlags {
+public:
+    // Levels.
+    float energijaSpavacaSoba = 0;
+    float energijaSobaIgra = 0;
+    int energijaSobaDress = 0;
+    float energijaKuhinja = 0;
+    int energijaKupatilo = 0;
+
+    // What shows them, set in the scene.
+    engine::TextRenderer* energijaSpavacaSobaText = nullptr;
+    engine::TextRenderer* energijaSobazaIgranjeText = nullptr;
+    engine::TextRenderer* energijaSobaDressText = nullptr;
+    engine::TextRenderer* energijaKuhinjaText = nullptr;
+    engine::TextRenderer* energijaKupatiloText = nullptr;
+    engine::SpriteRenderer* spavacaSobaCutof = nullptr;
+    engine::SpriteRenderer* sobaZaIgruCutof = nullptr;
+    engine::SpriteRenderer* sobaZaDressCutof = nullptr;
+    engine::SpriteRenderer* kuhinjaCutof = nullptr;
+    engine::SpriteRenderer* kupatiloCutof = nullptr;
+    std::vector<engine::GameObject*> ikoniceSpavaca, ikoniceSobaZaIgru, ikoniceDressUpSoba, ikoniceKuhinja,
+        ikoniceKupatilo;
+
+    // Step periods in seconds, set in the scene.
+    float StepenSmanjivanjaEnergije = 300, StepenPovecanjaEnergije = 30;
+    float StepenSmanjivanjaEnergijeSobaIgra = 240, StepenPovecanjaEnergijeSobaIgra = 2;
+    float StepenSmanjivanjaEnergijeSobaDress = 600, StepenPovecanjaEnergijeSobaDress = 2;
+    float StepenSmanjivanjaEnergijeKuhinja = 120, StepenPovecanjaEnergijeKuhinja = 1;
+    float StepenSmanjivanjaEnergijeKupatilo = 300, StepenPovecanjaEnergijeKupatilo = 1;
+
+    // State.
+    double timerSpavacaSoba = 0;
+    bool jednom = false, jednom3 = false, jednom4 = false, jednom5 = false, jednom6 = false;
+    bool jednom1 = true, jednom2 = true;
+    bool jednomPosaljiporuku = true;
+    bool porukaTraziDaKupa = true;
+    bool popioPotion = false;
+    int pomKupatilo = 0, staraEnergija = 0;
+    bool blokadaPriUlasku = false;
+    bool onResume = false;
+    bool onapppause = false;
+
+    static void describe(engine::Describe<KontrolaEnergija>& d);
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
+    void onDisable() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+    void PopioPotionSpavacaSoba();
+    void IzracnajEnergijuKupatila();
+
+    // The start-up procedures: each brings one need up to date for the time away.
+    void PodesiSpavacuSobu();
+    void PodesiSobuZaIgru();
+    void PodesiSobuDress();
+    void PodesiKuhinju();
+    void PodesiKupatilo();
+
+    void SacuvajVremena();  // the five time stamps, now
+
+private:
+    int minutesSince(const std::string& key);
+    bool hits(float period) const;
+    void moodFromCriticalLevels();
+    void backKey();
+    void leaveGame();
+    void planReminders();
+    void stepPlay();
+    void stepSleep(float dt);
+    void stepStyle();
+    void stepFood(float dt);
+    void stepCleanliness();
+    void afterSleepChange();
+
+    void fill(engine::SpriteRenderer* r, float level);
+    void iconsRising(const std::vector<engine::GameObject*>& pair, float level);   // content above 49
+    void iconsFalling(const std::vector<engine::GameObject*>& pair, float level);  // in need below 50
+    void show(engine::TextRenderer* t, float level, bool asFloat = false);
+    void storeLevel(const char* key, float level);
+    void showAll();
+
+    double t_ = 0;  // the timer, rounded, for this frame
+    bool left_ = false;
+};
+
+}  // namespace game

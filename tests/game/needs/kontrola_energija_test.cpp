@@ -1,0 +1,174 @@
+// The five needs on the real main scene: time away, care while the game runs, and leaving.
+#include <gtest/gtest.h>
+
+#include "engine/store/store.h"
+#include "game/frame/shared_flags.h"
+#include "game/frame/store_keys.h"
+#include "game/needs/kontrola_energija.h"
+#include "harness/test_game.h"
+#include "platform/local_time.h"
+
+namespace {
+
+using F = game::KontrolaMackeFlags;
+constexpr int64_t kMinute = 60'000'000;
+
+struct Levels {
+    int sleep, play, style, food, clean;
+};
+
+class Needs : public ::testing::Test {
+protected:
+    // Saves the levels as a game left `minutesAgo` would have, then opens the main scene.
+    void leftAgo(Levels l, int minutesAgo, const char* asleep = "ne") {
+        saved(l, asleep);
+        g.clock().advance(minutesAgo * kMinute);
+        open();
+    }
+    void saved(Levels l, const char* asleep = "ne") {
+        engine::Store& s = g.store();
+        s.setInt("EnergijaSpavacaSoba", l.sleep);
+        s.setInt("EnergijaSobaIgra", l.play);
+        s.setInt("EnergijaSobaDress", l.style);
+        s.setInt("EnergijaKuhinja", l.food);
+        s.setInt("EnergijaKupatilo", l.clean);
+        s.setString("OstavljenDaSpava", asleep);
+        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                              "StaroVremeKupatilo"})
+            game::upisiVreme(s, k, g.clock().now());
+    }
+    void open() {
+        g.scene("glavna");
+        g.frames(1);
+        needs = g.find("Dugmici")->getComponent<game::KontrolaEnergija>();
+        ASSERT_NE(needs, nullptr);
+    }
+    Levels stored() {
+        engine::Store& s = g.store();
+        return {s.getInt("EnergijaSpavacaSoba"), s.getInt("EnergijaSobaIgra"), s.getInt("EnergijaSobaDress"),
+                s.getInt("EnergijaKuhinja"), s.getInt("EnergijaKupatilo")};
+    }
+    // Runs frames until the condition holds (at most `seconds`).
+    void until(const std::function<bool()>& done, double seconds = 30) {
+        for (int i = 0; i < seconds * 60 && !done(); ++i) g.frames(1);
+    }
+    harness::TestGame g;
+    game::KontrolaEnergija* needs = nullptr;
+};
+
+void expectLevels(Levels have, Levels want) {
+    EXPECT_EQ(have.sleep, want.sleep);
+    EXPECT_EQ(have.play, want.play);
+    EXPECT_EQ(have.style, want.style);
+    EXPECT_EQ(have.food, want.food);
+    EXPECT_EQ(have.clean, want.clean);
+}
+
+TEST_F(Needs, FourteenMinutesAwayEachNeedFallsAtItsOwnRate) {
+    leftAgo({50, 50, 50, 50, 50}, 14);
+    // sleep 14/5 = 2, play 14/4 = 3, style 14/10 = 1, food 14/2 = 7, cleanliness 14/5 = 2
+    expectLevels(stored(), {48, 47, 49, 43, 48});
+    EXPECT_EQ(g.find("/DugmiciDole/DugmeKuhinja/Procenat")->getComponent<engine::TextRenderer>()->text, "43%");
+    EXPECT_TRUE(F::GladnaMacka);
+    EXPECT_TRUE(F::TraziDaSeKupa);
+    EXPECT_EQ(F::kolikoDaJede, 4);  // every frame outside the kitchen: (114.5 - 43) / 15
+}
+
+TEST_F(Needs, HalfAnHourAsleepRestsHerFully) {
+    leftAgo({50, 80, 80, 80, 80}, 30, "da");
+    EXPECT_EQ(stored().sleep, 100);
+    EXPECT_FALSE(F::DaLiHoceDaSpava);
+    EXPECT_FALSE(F::SpavaJojSe);
+}
+
+TEST_F(Needs, AMissingStampOrAClockSetBackCountsAsNoTimePassed) {
+    saved({50, 50, 50, 50, 50});
+    g.store().setString("StaroVremeSobaIgra", "not a number");
+    g.clock().advance(-120 * kMinute);  // and the clock went back two hours
+    open();
+    expectLevels(stored(), {50, 50, 50, 50, 50});
+    EXPECT_TRUE(g.logged("StaroVremeSobaIgra"));
+}
+
+struct Bite {
+    int from, to;
+    bool hungry;
+};
+
+class Bites : public Needs, public ::testing::WithParamInterface<Bite> {};
+
+TEST_P(Bites, LiftTheFoodNeedToTheNextStep) {
+    leftAgo({80, 80, 80, GetParam().from, 80}, 0);
+    F::Kuhinja = true;
+    F::PojeoHranu = true;
+    until([] { return !F::PojeoHranu; }, 10);
+    EXPECT_FALSE(F::PojeoHranu);
+    EXPECT_EQ(stored().food, GetParam().to);
+    EXPECT_EQ(F::GladnaMacka, GetParam().hungry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchen, Bites, ::testing::Values(Bite{20, 31, true}, Bite{50, 61, false}, Bite{95, 100, false}));
+
+TEST_F(Needs, ABathFromTwentyEndsItsPhasesAtSixtyAndAHundred) {
+    leftAgo({80, 80, 80, 80, 20}, 0);
+    F::DaLiJeUKupatilo = true;
+    g.engine().send("Dugmici", "IzracnajEnergijuKupatila");
+    F::DaLiJeOkupana = true;
+    until([] { return !F::DaLiJeOkupana; });
+    EXPECT_EQ(stored().clean, 60);
+    EXPECT_FALSE(F::TraziDaSeKupa);
+    F::DaLiJeOkupana = true;
+    until([] { return !F::DaLiJeOkupana; });
+    EXPECT_EQ(stored().clean, 100);
+}
+
+TEST_F(Needs, APotionGlidesTheSleepNeedToExactlyAHundred) {
+    leftAgo({30, 80, 80, 80, 80}, 0);
+    g.engine().send("Dugmici", "PopioPotionSpavacaSoba");
+    EXPECT_TRUE(g.logged("Nova Energija SPavaca soba je 30"));
+    g.wait(1.0);
+    EXPECT_GT(needs->energijaSpavacaSoba, 50);  // it rises smoothly, not at once
+    EXPECT_LT(needs->energijaSpavacaSoba, 100);
+    until([&] { return !needs->popioPotion; });
+    g.frames(2);
+    EXPECT_EQ(needs->energijaSpavacaSoba, 100.0f);
+    EXPECT_EQ(stored().sleep, 100);
+}
+
+TEST_F(Needs, WhileTheGameRunsFoodFallsOncePerPeriodAndStrokingRaisesPlay) {
+    leftAgo({80, 60, 80, 80, 80}, 0);
+    g.wait(121);
+    EXPECT_EQ(stored().food, 79);  // one step at t = 120 s
+    F::SobaZaIgruiKadJeMazis = true;
+    g.wait(6);  // +1 every 2 s while the belly is stroked
+    EXPECT_GE(stored().play, 62);
+    EXPECT_LE(stored().play, 63);
+}
+
+TEST_F(Needs, TheBackKeyQuitsSavingTheStampsUnlessASecondaryScreenIsOpen) {
+    leftAgo({80, 80, 80, 80, 80}, 0);
+    F::AktivanSettingsEkran = true;
+    g.back();
+    EXPECT_FALSE(g.engine().quitRequested());
+    F::AktivanSettingsEkran = false;
+    F::Kuhinja = true;  // in the kitchen
+    g.clock().advance(5 * kMinute);
+    const int64_t now = g.clock().now();
+    g.back();
+    EXPECT_TRUE(g.engine().quitRequested());
+    EXPECT_EQ(g.store().getString("OstavljenDaSpava"), "ne");
+    EXPECT_EQ(game::procitajVreme(g.store(), "StaroVremeKupatilo"), now);
+    EXPECT_TRUE(g.logged(" Izalimz iz Igre osavljen da spava  ne energija je 80"));
+}
+
+TEST_F(Needs, ResumingAppliesTheTimeThePauseTook) {
+    leftAgo({80, 80, 80, 80, 80}, 0);
+    g.host().pause(true);
+    g.clock().advance(20 * kMinute);
+    g.host().pause(false);
+    g.frames(1);
+    EXPECT_TRUE(g.logged("****** Vraca se u IGRU ***** "));
+    EXPECT_EQ(stored().food, 70);
+}
+
+}  // namespace
