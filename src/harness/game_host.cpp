@@ -53,11 +53,20 @@ void GameHost::loadScene(const std::string& name) {
 void GameHost::frame(double realDt) {
     if (engine_->quitRequested()) return;
     engine_->step(realDt);
+    if (engine_->quitRequested()) shutDown();
 }
 
 void GameHost::close() {
     if (engine_->quitRequested()) return;
     engine_->quit();
+    shutDown();
+}
+
+void GameHost::shutDown() {
+    // The process ends here: every object goes now, at the time of leaving, as the app's
+    // teardown would (a later launch must not see a scene closing at its own clock).
+    engine_->unloadEverything();
+    store_->commit();
 }
 
 void GameHost::pause(bool p) {

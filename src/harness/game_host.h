@@ -47,6 +47,7 @@ public:
     platform::RecordingScreenshots& recordedShots() { return recordedShots_; }
 
 private:
+    void shutDown();
     HostOptions options_;
     platform::LocalClock& clock_;
     std::unique_ptr<engine::Store> store_;
