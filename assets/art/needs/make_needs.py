@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 
 INK = "#4A2E2A"
+INK_SOFT = "#7A5A50"
 WHITE = "#FFFFFF"
 PALE_GOLD = "#FFF3B0"
 SUNNY = "#FFD45C"
@@ -150,8 +151,8 @@ def bowl_shape():
 
 
 def moon_shape():
-    outer_c, outer_r = (56, 55), 47
-    inner_c, inner_r = (85, 40), 36
+    outer_c, outer_r = (56, 54), 48.5
+    inner_c, inner_r = (86, 39), 37
     horn = 6
     top = circle_meeting(outer_c, outer_r - horn, inner_c, inner_r + horn, lambda p: p[1])
     bottom = circle_meeting(outer_c, outer_r - horn, inner_c, inner_r + horn, lambda p: -p[1])
@@ -191,7 +192,7 @@ def meter_fill(room):
     shape, shine = SHAPES[room]
     fill, pale = ROOMS[room]
     d = belt(shape(), INSET)
-    cid = room + "-fill-clip"
+    cid = room + "-meter-fill-clip"
     # Cel shade: the lower right rim of the liquid a touch darker, then a wet shine.
     return (svg_open(METER_W, METER_H, room + " meter, fill (cropped from the top by the level)") +
             '<clipPath id="%s"><path d="%s"/></clipPath>\n' % (cid, d) +
@@ -292,8 +293,8 @@ def dressup_need():
                 stroke("M46,50 L53,70 L44,66 L40,74 L37,52", 5, fill=ROSE) +
                 stroke(wing_l, fill=ROSE) + stroke(wing_r, fill=ROSE) +
                 stroke("M12,35 L12,47 M56,35 L56,47", 4, WHITE) +
-                '<rect x="25" y="32" width="18" height="20" rx="6" fill="#E5566F" stroke="%s" '
-                'stroke-width="6" stroke-linejoin="round"/>\n' % INK + '</g>\n' +
+                '<rect x="25" y="32" width="18" height="20" rx="6" fill="%s" stroke="%s" '
+                'stroke-width="6" stroke-linejoin="round"/>\n' % (RED, INK) + '</g>\n' +
                 alert(70, 8))
 
 
@@ -348,8 +349,8 @@ def bathroom_need():
                 '<g transform="translate(36,38) rotate(-32)">%s</g>\n' % wing +
                 '<g transform="translate(44,38) rotate(28)">%s</g>\n' % wing +
                 stroke("M32,56 l-5,9 M40,58 l0,9 M48,56 l5,9", 4) +
-                '<ellipse cx="40" cy="48" rx="14" ry="12" fill="#5B4652" stroke="%s" '
-                'stroke-width="5"/>\n' % INK +
+                '<ellipse cx="40" cy="48" rx="14" ry="12" fill="%s" stroke="%s" '
+                'stroke-width="5"/>\n' % (INK_SOFT, INK) +
                 '<circle cx="47" cy="44" r="5" fill="%s"/><circle cx="48.5" cy="43.5" r="2" '
                 'fill="%s"/>\n' % (WHITE, INK) +
                 stroke("M31,44 q3,-4 7,-4", 3.5, WHITE, extra=' stroke-opacity="0.5"') +
