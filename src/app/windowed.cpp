@@ -9,6 +9,7 @@
 #include "engine/core/audio_system.h"
 #include "harness/driver.h"
 #include "harness/script_runner.h"
+#include "platform/local_notifications.h"
 
 namespace app {
 
@@ -57,6 +58,13 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     harness::GameHost host(h, clock);
     WindowScreenshots shots(window, host.engine());
     host.setScreenshots(&shots);
+    // Real reminders only in real play; a scripted run keeps them in the recording fake.
+    std::unique_ptr<platform::DesktopNotifications> notes;
+    if (!scripted) {
+        notes = std::make_unique<platform::DesktopNotifications>(
+            host.dataPath() + "/maca-podsetnici", [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
+        host.setNotifications(notes.get());
+    }
     desktop::AudioOutput audio;
     if (auto* a = host.engine().system<engine::AudioSystem>(); a && !scripted)
         a->setMicrophoneBackend(desktop::makeSystemMicrophone());

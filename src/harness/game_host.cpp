@@ -21,6 +21,7 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     engine_->random().seed(options_.seed);
     engine_->provide<platform::LocalClock>(&clock_);
     engine_->provide<platform::Screenshots>(&recordedShots_);
+    engine_->provide<platform::LocalNotifications>(&recordedNotes_);
     paths_.dataPath = options_.storePath == ":memory:" ? std::string(".")
                                                         : std::filesystem::path(options_.storePath).parent_path().string();
     engine_->provide<platform::AppPaths>(&paths_);

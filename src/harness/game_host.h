@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "platform/clock.h"
+#include "platform/local_notifications.h"
 #include "platform/screenshots.h"
 
 namespace harness {
@@ -45,6 +46,12 @@ public:
     // The window's screenshot service replaces the recording one of headless runs.
     void setScreenshots(platform::Screenshots* s) { engine_->provide<platform::Screenshots>(s ? s : &recordedShots_); }
     platform::RecordingScreenshots& recordedShots() { return recordedShots_; }
+    // Reminders: recorded in headless runs; the window uses the desktop's notifications.
+    void setNotifications(platform::LocalNotifications* n) {
+        engine_->provide<platform::LocalNotifications>(n ? n : &recordedNotes_);
+    }
+    platform::FakeNotifications& recordedNotifications() { return recordedNotes_; }
+    const std::string& dataPath() const { return paths_.dataPath; }
 
 private:
     void shutDown();
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     bool paused_ = false;
     platform::RecordingScreenshots recordedShots_;
+    platform::FakeNotifications recordedNotes_;
     platform::AppPaths paths_;
 };
 

@@ -319,7 +319,7 @@ void KontrolaEnergija::onApplicationQuit() {
 }
 
 void KontrolaEnergija::planReminders() {
-    PlanirajPodsetnike(*this, energijaSpavacaSoba, energijaSobaIgra, static_cast<float>(energijaSobaDress),
+    ZakaziPodsetnike(*this, energijaSpavacaSoba, energijaSobaIgra, static_cast<float>(energijaSobaDress),
                        energijaKuhinja, static_cast<float>(energijaKupatilo));
 }
 
@@ -597,6 +597,7 @@ void KontrolaEnergija::onApplicationPause(bool paused) {
             PodesiKupatilo();
         }
         KomunikacijaFlags::pozvaneReklame = false;
+        PovuciPodsetnike(*this);
         return;
     }
     if (s) {

@@ -6,6 +6,7 @@
 #include "game/frame/store_keys.h"
 #include "game/needs/kontrola_energija.h"
 #include "harness/test_game.h"
+#include "platform/local_notifications.h"
 #include "platform/local_time.h"
 
 namespace {
@@ -159,6 +160,23 @@ TEST_F(Needs, TheBackKeyQuitsSavingTheStampsUnlessASecondaryScreenIsOpen) {
     EXPECT_EQ(g.store().getString("OstavljenDaSpava"), "ne");
     EXPECT_EQ(game::procitajVreme(g.store(), "StaroVremeKupatilo"), now);
     EXPECT_TRUE(g.logged(" Izalimz iz Igre osavljen da spava  ne energija je 80"));
+}
+
+TEST_F(Needs, LeavingPlansTheRemindersAndComingBackWithdrawsThem) {
+    platform::FakeNotifications& notes = g.host().recordedNotifications();
+    g.clock().set(*platform::parseClockText("2026-12-22T10:00"));
+    leftAgo({6, 80, 80, 80, 80}, 0);  // awake and tired: she will be out of sleep in 30 minutes
+    g.host().pause(true);
+    ASSERT_EQ(notes.pending.size(), 2u);
+    EXPECT_EQ(notes.pending[0].delaySeconds, 1800);
+    EXPECT_FALSE(notes.pending[0].text.empty());
+    EXPECT_TRUE(g.logged(" Notifikacija trazi da spava za 1800 sec. "));
+    g.host().pause(false);
+    EXPECT_TRUE(notes.pending.empty());
+    g.store().setInt("podsetnici", 0);  // switched off by the player
+    g.back();
+    EXPECT_TRUE(g.engine().quitRequested());
+    EXPECT_TRUE(notes.pending.empty());
 }
 
 TEST_F(Needs, ResumingAppliesTheTimeThePauseTook) {
