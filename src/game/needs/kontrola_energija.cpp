@@ -86,6 +86,37 @@ void KontrolaEnergija::storeLevel(const char* key, float level) {
     if (auto* s = engine().store()) s->setInt(key, static_cast<int>(level));
 }
 
+void KontrolaEnergija::afterChange(Need n, float level, bool asFloat) {
+    // Levels are within 0..100 here, so the fill always applies.
+    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
+    switch (n) {
+        case Need::Play:
+            fill(sobaZaIgruCutof, level);
+            iconsRising(ikoniceSobaZaIgru, level);
+            show(energijaSobazaIgranjeText, level);
+            storeLevel("EnergijaSobaIgra", level);
+            break;
+        case Need::Style:
+            fill(sobaZaDressCutof, level);
+            iconsFalling(ikoniceDressUpSoba, level);
+            show(energijaSobaDressText, level);
+            storeLevel("EnergijaSobaDress", level);
+            break;
+        case Need::Food:
+            fill(kuhinjaCutof, level);
+            iconsRising(ikoniceKuhinja, level);
+            show(energijaKuhinjaText, level, asFloat);
+            storeLevel("EnergijaKuhinja", level);
+            break;
+        case Need::Cleanliness:
+            fill(kupatiloCutof, level);
+            iconsFalling(ikoniceKupatilo, level);
+            show(energijaKupatiloText, level);
+            storeLevel("EnergijaKupatilo", level);
+            break;
+    }
+}
+
 void KontrolaEnergija::showAll() {
     show(energijaSpavacaSobaText, energijaSpavacaSoba);
     show(energijaSobazaIgranjeText, energijaSobaIgra);
@@ -358,12 +389,7 @@ void KontrolaEnergija::stepPlay() {
             jednom3 = true;
         }
     }
-    if (!changed) return;
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    if (energijaSobaIgra >= 0 && energijaSobaIgra <= 100) fill(sobaZaIgruCutof, energijaSobaIgra);
-    iconsRising(ikoniceSobaZaIgru, energijaSobaIgra);
-    show(energijaSobazaIgranjeText, energijaSobaIgra);
-    storeLevel("EnergijaSobaIgra", energijaSobaIgra);
+    if (changed) afterChange(Need::Play, energijaSobaIgra);
 }
 
 void KontrolaEnergija::afterSleepChange() {
@@ -469,13 +495,7 @@ void KontrolaEnergija::stepStyle() {
         }
         changed = true;
     }
-    if (!changed) return;
-    const float level = static_cast<float>(energijaSobaDress);
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    fill(sobaZaDressCutof, level);
-    iconsFalling(ikoniceDressUpSoba, level);
-    show(energijaSobaDressText, level);
-    storeLevel("EnergijaSobaDress", level);
+    if (changed) afterChange(Need::Style, static_cast<float>(energijaSobaDress));
 }
 
 void KontrolaEnergija::stepFood(float dt) {
@@ -494,11 +514,7 @@ void KontrolaEnergija::stepFood(float dt) {
         } else {
             F::GladnaMacka = !(energijaKuhinja > 49);
         }
-        F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-        fill(kuhinjaCutof, energijaKuhinja);
-        iconsRising(ikoniceKuhinja, energijaKuhinja);
-        show(energijaKuhinjaText, energijaKuhinja, true);
-        storeLevel("EnergijaKuhinja", energijaKuhinja);
+        afterChange(Need::Food, energijaKuhinja, /*asFloat=*/true);
         return;
     }
     if (!F::PojeoHranu || !hits(StepenPovecanjaEnergijeKuhinja)) return;
@@ -519,11 +535,7 @@ void KontrolaEnergija::stepFood(float dt) {
     if (energijaKuhinja > 100) energijaKuhinja = 100;
     F::GladnaMacka = !(energijaKuhinja > 49);
     F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    if (energijaKuhinja <= 100) fill(kuhinjaCutof, energijaKuhinja);
-    iconsRising(ikoniceKuhinja, energijaKuhinja);
-    show(energijaKuhinjaText, energijaKuhinja);
-    storeLevel("EnergijaKuhinja", energijaKuhinja);
+    afterChange(Need::Food, energijaKuhinja);
 }
 
 void KontrolaEnergija::stepCleanliness() {
@@ -565,13 +577,7 @@ void KontrolaEnergija::stepCleanliness() {
         }
         changed = true;
     }
-    if (!changed) return;
-    const float level = static_cast<float>(energijaKupatilo);
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    fill(kupatiloCutof, level);
-    iconsFalling(ikoniceKupatilo, level);
-    show(energijaKupatiloText, level);
-    storeLevel("EnergijaKupatilo", level);
+    if (changed) afterChange(Need::Cleanliness, static_cast<float>(energijaKupatilo));
 }
 
 // ---- leaving and pausing --------------------------------------------------------------

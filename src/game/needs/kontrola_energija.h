@@ -88,6 +88,9 @@ private:
     void stepFood(float dt);
     void stepCleanliness();
     void afterSleepChange();
+    enum class Need { Play, Style, Food, Cleanliness };
+    // After a step changed a level: the sleep wish, the fill, the icons, the text, the store.
+    void afterChange(Need n, float level, bool asFloat = false);
 
     void fill(engine::SpriteRenderer* r, float level);
     void iconsRising(const std::vector<engine::GameObject*>& pair, float level);   // content above 49
