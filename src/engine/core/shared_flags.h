@@ -14,10 +14,14 @@ class SharedFlags {
 public:
     using Value = std::variant<bool, int, float, std::string>;
 
-    void add(const std::string& qualifiedName, bool* p) { entries_[qualifiedName] = {p, Value(*p)}; }
-    void add(const std::string& qualifiedName, int* p) { entries_[qualifiedName] = {p, Value(*p)}; }
-    void add(const std::string& qualifiedName, float* p) { entries_[qualifiedName] = {p, Value(*p)}; }
-    void add(const std::string& qualifiedName, std::string* p) { entries_[qualifiedName] = {p, Value(*p)}; }
+    // `initial` is the value a new process starts with; it must not be read off the flag at
+    // registration time, when an earlier game in the same process may have changed it.
+    void add(const std::string& qualifiedName, bool* p, bool initial) { entries_[qualifiedName] = {p, Value(initial)}; }
+    void add(const std::string& qualifiedName, int* p, int initial) { entries_[qualifiedName] = {p, Value(initial)}; }
+    void add(const std::string& qualifiedName, float* p, float initial) { entries_[qualifiedName] = {p, Value(initial)}; }
+    void add(const std::string& qualifiedName, std::string* p, std::string initial) {
+        entries_[qualifiedName] = {p, Value(std::move(initial))};
+    }
 
     // Back to the registered initial values, as a new process would start.
     void resetAll();

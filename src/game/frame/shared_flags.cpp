@@ -1,15 +1,28 @@
 #include "game/frame/shared_flags.h"
 
 #include "engine/core/shared_flags.h"
+#include "game/frame/small_components.h"
 
 namespace game {
 
+namespace {
+// The flags' values as the program starts (they are constant-initialised, so this copy, made
+// before main, sees them untouched).
+const KontrolaMackeFlags::Initial kMacka = KontrolaMackeFlags::initial();
+const bool kIzIgrica = kontrolaEkranaFlags::izIgrica;
+const bool kTutorijalUklj = KontrolaEnergijaFlags::tutorijalUklj;
+const bool kChartboost = KomunikacijaFlags::Chartboost;
+const bool kPozvaneReklame = KomunikacijaFlags::pozvaneReklame;
+const bool kIgracMrtav = UgasiCaleta::igracMrtav;
+}  // namespace
+
 void registerSharedFlags(engine::SharedFlags& f) {
-#define MACA_FLAG(cls, field) f.add(#cls "." #field, &cls##Flags::field)
-    MACA_FLAG(kontrolaEkrana, izIgrica);
-    MACA_FLAG(KontrolaEnergija, tutorijalUklj);
-    MACA_FLAG(Komunikacija, Chartboost);
-    MACA_FLAG(Komunikacija, pozvaneReklame);
+    f.add("kontrolaEkrana.izIgrica", &kontrolaEkranaFlags::izIgrica, kIzIgrica);
+    f.add("KontrolaEnergija.tutorijalUklj", &KontrolaEnergijaFlags::tutorijalUklj, kTutorijalUklj);
+    f.add("Komunikacija.Chartboost", &KomunikacijaFlags::Chartboost, kChartboost);
+    f.add("Komunikacija.pozvaneReklame", &KomunikacijaFlags::pozvaneReklame, kPozvaneReklame);
+    f.add("UgasiCaleta.igracMrtav", &UgasiCaleta::igracMrtav, kIgracMrtav);
+#define MACA_FLAG(cls, field) f.add(#cls "." #field, &cls##Flags::field, kMacka.field)
     MACA_FLAG(KontrolaMacke, DaliHoceDaSeIgra);
     MACA_FLAG(KontrolaMacke, DaLiHoceDaSpava);
     MACA_FLAG(KontrolaMacke, SpavaJojSe);

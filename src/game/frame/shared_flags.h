@@ -47,6 +47,74 @@ struct KontrolaMackeFlags {
     static inline bool klavirSoba = false;
     static inline bool AktivanSettingsEkran = false;
     static inline bool aktivnidodatniekrani = false;
+
+    // A copy of every value, for a new process's start.
+    struct Initial {
+        bool DaliHoceDaSeIgra;
+        bool DaLiHoceDaSpava;
+        bool SpavaJojSe;
+        bool GladnaMacka;
+        bool TraziDaSeKupa;
+        bool HoceDaSePreslvlaci;
+        bool hoceDaseIgra;
+        int kolikoDaJede;
+        bool PojeoHranu;
+        bool PodigoHranu;
+        bool PaliNovuHranu;
+        bool DaliSpava;
+        bool DaLiJeOkupana;
+        bool ImaPenu;
+        bool SobaZaIgruiKadJeMazis;
+        bool UsaoUMiniIgricu;
+        bool PoceoDaIgraMiniIgricu;
+        bool paliMiniGamesizLevoMenija;
+        bool zoviLeaderBoard;
+        bool hocedaIgraMiniIgrice;
+        bool GlavnaSoba;
+        bool Kuhinja;
+        bool DaLiJeUKupatilo;
+        bool DaLiJeUDressUPSoba;
+        bool DaLiJePromenioJednuKombinaciju;
+        bool USpavacojSobi;
+        bool MuzickaSoba;
+        bool klavirSoba;
+        bool AktivanSettingsEkran;
+        bool aktivnidodatniekrani;
+    };
+    static Initial initial() {
+        Initial i{};
+        i.DaliHoceDaSeIgra = DaliHoceDaSeIgra;
+        i.DaLiHoceDaSpava = DaLiHoceDaSpava;
+        i.SpavaJojSe = SpavaJojSe;
+        i.GladnaMacka = GladnaMacka;
+        i.TraziDaSeKupa = TraziDaSeKupa;
+        i.HoceDaSePreslvlaci = HoceDaSePreslvlaci;
+        i.hoceDaseIgra = hoceDaseIgra;
+        i.kolikoDaJede = kolikoDaJede;
+        i.PojeoHranu = PojeoHranu;
+        i.PodigoHranu = PodigoHranu;
+        i.PaliNovuHranu = PaliNovuHranu;
+        i.DaliSpava = DaliSpava;
+        i.DaLiJeOkupana = DaLiJeOkupana;
+        i.ImaPenu = ImaPenu;
+        i.SobaZaIgruiKadJeMazis = SobaZaIgruiKadJeMazis;
+        i.UsaoUMiniIgricu = UsaoUMiniIgricu;
+        i.PoceoDaIgraMiniIgricu = PoceoDaIgraMiniIgricu;
+        i.paliMiniGamesizLevoMenija = paliMiniGamesizLevoMenija;
+        i.zoviLeaderBoard = zoviLeaderBoard;
+        i.hocedaIgraMiniIgrice = hocedaIgraMiniIgrice;
+        i.GlavnaSoba = GlavnaSoba;
+        i.Kuhinja = Kuhinja;
+        i.DaLiJeUKupatilo = DaLiJeUKupatilo;
+        i.DaLiJeUDressUPSoba = DaLiJeUDressUPSoba;
+        i.DaLiJePromenioJednuKombinaciju = DaLiJePromenioJednuKombinaciju;
+        i.USpavacojSobi = USpavacojSobi;
+        i.MuzickaSoba = MuzickaSoba;
+        i.klavirSoba = klavirSoba;
+        i.AktivanSettingsEkran = AktivanSettingsEkran;
+        i.aktivnidodatniekrani = aktivnidodatniekrani;
+        return i;
+    }
 };
 
 // The host bridge's report that a full-screen advertisement covers the game.

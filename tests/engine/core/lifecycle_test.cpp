@@ -209,10 +209,10 @@ TEST_F(Lifecycle, InvokeCallsTheOperationByNameAndCanBeCancelled) {
 TEST(SharedFlagsTest, ResetRestoresRegisteredInitialValues) {
     static bool flag = true;
     static int count = 3;
+    flag = false;  // an earlier game in this process changed it before this one registered
     SharedFlags f;
-    f.add("K.flag", &flag);
-    f.add("K.count", &count);
-    flag = false;
+    f.add("K.flag", &flag, true);
+    f.add("K.count", &count, 3);
     count = 9;
     EXPECT_EQ(std::get<int>(*f.get("K.count")), 9);
     f.resetAll();
