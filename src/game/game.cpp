@@ -10,6 +10,7 @@
 #include "game/frame/tutorial.h"
 #include "game/needs/kontrola_energija.h"
 #include "game/pet/glavni_ekran.h"
+#include "game/talking/prva_scena.h"
 
 namespace game {
 
@@ -58,6 +59,9 @@ void registerGame(engine::Engine& e) {
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");
+
+    // talking
+    r.add<prvaScena>("prvaScena");
     r.add<ScreenShot>("ScreenShot");
 }
 
