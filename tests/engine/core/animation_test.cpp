@@ -283,6 +283,7 @@ TEST(AnimationAssets, EveryClipAndControllerLoads) {
     int files = 0;
     for (auto& f : std::filesystem::recursive_directory_iterator(root / "anim")) {
         if (f.path().extension() != ".json") continue;
+        if (f.path().filename() == "durations.json") continue;  // the scene's reaction timings, not a clip
         const std::string rel = std::filesystem::relative(f.path(), root).string();
         SCOPED_TRACE(rel);
         if (rel.find(".controller.") != std::string::npos) EXPECT_NO_THROW(sys.controller(rel));
