@@ -58,8 +58,8 @@ void Engine::step(double realDt) {
     for (auto& s : systems_) s->animate(time_.deltaTime);
     forEachLive(&Component::lateUpdate);
     for (auto& s : systems_) s->lateFrame(time_.deltaTime, time_.unscaledDeltaTime);
-    for (auto* c : components_)
-        if (auto* ps = dynamic_cast<ParticleSystem*>(c); ps && ps->isActiveAndEnabled()) ps->simulate(time_.deltaTime);
+    for (std::size_t i = 0; i < particleSystems_.size(); ++i)
+        if (ParticleSystem* ps = particleSystems_[i]; ps->isActiveAndEnabled()) ps->simulate(time_.deltaTime);
     visibility();
 
     processDestroyQueue();
@@ -104,6 +104,8 @@ void Engine::startPending() {
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
+    if (dynamic_cast<Renderer*>(&c) || dynamic_cast<ParticleSystem*>(&c)) drawables_.push_back(&c);
+    if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) particleSystems_.push_back(ps);
     for (auto& s : systems_) s->componentAdded(c);
 }
 
@@ -115,6 +117,8 @@ void Engine::unregisterComponent(Component& c) {
     c.slot_ = static_cast<std::size_t>(-1);
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     std::erase(componentsToDestroy_, &c);
+    std::erase(drawables_, &c);
+    std::erase(particleSystems_, static_cast<ParticleSystem*>(dynamic_cast<ParticleSystem*>(&c)));
     for (auto& s : systems_) s->componentRemoved(c);
 }
 

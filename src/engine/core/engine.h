@@ -233,6 +233,9 @@ private:
     struct PendingDestroy { uint64_t id; double at; };
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Component*> componentsToDestroy_;
+    // What draws, kept apart so the frame does not sift every component for it.
+    std::vector<Component*> drawables_;
+    std::vector<ParticleSystem*> particleSystems_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
     std::unordered_map<std::type_index, void*> services_;

@@ -202,8 +202,8 @@ void Engine::buildDrawList(DrawList& out) {
         pass.background = cam->backgroundColor;
         const Affine toScreen = cameraToScreen(*cam);
         const float ppu = cam->pixelsPerUnit();
-        for (Component* c : components_) {
-            if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        for (Component* c : drawables_) {
+            if (!c->enabled_ || !c->owner_->activeInHierarchy_) continue;
             if (!cam->sees(c->owner_->layer())) continue;
             const Affine& world = c->transform().worldMatrix();
             if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
@@ -293,8 +293,8 @@ void Engine::buildDrawList(DrawList& out) {
 
 void Engine::visibility() {
     auto cams = cameras();
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        auto* s = dynamic_cast<SpriteRenderer*>(components_[i]);
+    for (std::size_t i = 0, n = drawables_.size(); i < n && i < drawables_.size(); ++i) {
+        auto* s = dynamic_cast<SpriteRenderer*>(drawables_[i]);
         if (!s) continue;
         bool vis = false;
         if (s->isActiveAndEnabled()) {
