@@ -219,12 +219,25 @@ void Animator::writePose(AnimationEffects& fx) {
 }
 
 void Animator::writeDrivers(AnimationEffects& fx) {
+    // Drivers that share a property combine: the largest value wins, so eating and talking can
+    // each open the same mouth.
     const auto& drivers = controller_->drivers;
     for (std::size_t i = 0; i < drivers.size(); ++i) {
-        const AnimatorDriver& d = drivers[i];
-        const float p = clamp01(static_cast<float>(values_[static_cast<std::size_t>(d.parameter)]));
-        targets_.write(driverSlots_[i], d.from + (d.to - d.from) * p, fx);
+        float v = driverValue(i);
+        bool first = true;
+        for (std::size_t k = 0; k < drivers.size(); ++k) {
+            if (driverSlots_[k] != driverSlots_[i]) continue;
+            if (k < i) { first = false; break; }  // written with the earlier one
+            v = std::max(v, driverValue(k));
+        }
+        if (first) targets_.write(driverSlots_[i], v, fx);
     }
+}
+
+float Animator::driverValue(std::size_t i) const {
+    const AnimatorDriver& d = controller_->drivers[i];
+    const float p = clamp01(static_cast<float>(values_[static_cast<std::size_t>(d.parameter)]));
+    return d.from + (d.to - d.from) * p;
 }
 
 void Animator::advance(const AnimationStep& step) {

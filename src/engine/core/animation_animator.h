@@ -73,6 +73,7 @@ private:
     void release(int from, int to, AnimationEffects& fx);
     void writePose(AnimationEffects& fx);
     void writeDrivers(AnimationEffects& fx);
+    float driverValue(std::size_t i) const;
     void playByName(const std::string& s) { play(s); }
     void setTriggerByName(const std::string& s) { setTrigger(s); }
     void resetTriggerByName(const std::string& s) { resetTrigger(s); }

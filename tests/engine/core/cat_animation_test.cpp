@@ -82,6 +82,16 @@ TEST_F(CatAnimationTest, JedeFloatOpensTheMouthWhateverPlays) {
     }
 }
 
+TEST_F(CatAnimationTest, EatingAndTalkingOpenTheSameMouthTheWiderWins) {
+    const struct { float jede, prica, open; } cases[] = {{0, 0, 0}, {0, 1, 1}, {0.3f, 0.8f, 0.8f}, {0.9f, 0.2f, 0.9f}};
+    for (const auto& c : cases) {
+        animator->setFloat("JedeFloat", c.jede);
+        animator->setFloat("PricanjeFloat", c.prica);
+        run(kFrame);
+        EXPECT_NEAR(part("Body/Head/Mouth").localScale().y, c.open, 1e-4) << c.jede << " " << c.prica;
+    }
+}
+
 TEST_F(CatAnimationTest, SleepShutsTheLids) {
     react(42);
     float most = 0;
