@@ -155,6 +155,17 @@ bool KontrolaEnergija::hits(float period) const {
     return std::fmod(t_, static_cast<double>(period)) == 0.0;
 }
 
+bool KontrolaEnergija::latched(float period, bool& latch) {
+    // Once per period: a second that hits acts only if a second that did not hit came before.
+    if (!hits(period)) {
+        latch = true;
+        return false;
+    }
+    if (!latch) return false;
+    latch = false;
+    return true;
+}
+
 // ---- start-up -------------------------------------------------------------------------
 
 void KontrolaEnergija::awake() {
@@ -357,37 +368,25 @@ void KontrolaEnergija::planReminders() {
 void KontrolaEnergija::stepPlay() {
     bool changed = false;
     if (F::SobaZaIgruiKadJeMazis) {
-        if (hits(StepenPovecanjaEnergijeSobaIgra)) {
-            if (jednom2) {
-                jednom2 = false;
-                energijaSobaIgra += 1;
-                if (energijaSobaIgra >= 100) {
-                    energijaSobaIgra = 100;
-                    F::hoceDaseIgra = false;
-                } else {
-                    F::hoceDaseIgra = !(energijaSobaIgra > 49);
-                }
-                changed = true;
+        if (latched(StepenPovecanjaEnergijeSobaIgra, jednom2)) {
+            energijaSobaIgra += 1;
+            if (energijaSobaIgra >= 100) {
+                energijaSobaIgra = 100;
+                F::hoceDaseIgra = false;
+            } else {
+                F::hoceDaseIgra = !(energijaSobaIgra > 49);
             }
-        } else {
-            jednom2 = true;
+            changed = true;
         }
-    } else {
-        if (hits(StepenSmanjivanjaEnergijeSobaIgra)) {
-            if (jednom3) {
-                jednom3 = false;
-                energijaSobaIgra -= 1;
-                if (energijaSobaIgra <= 0) {
-                    energijaSobaIgra = 0;
-                    F::hoceDaseIgra = true;
-                } else {
-                    F::hoceDaseIgra = !(energijaSobaIgra > 49);
-                }
-                changed = true;
-            }
+    } else if (latched(StepenSmanjivanjaEnergijeSobaIgra, jednom3)) {
+        energijaSobaIgra -= 1;
+        if (energijaSobaIgra <= 0) {
+            energijaSobaIgra = 0;
+            F::hoceDaseIgra = true;
         } else {
-            jednom3 = true;
+            F::hoceDaseIgra = !(energijaSobaIgra > 49);
         }
+        changed = true;
     }
     if (changed) afterChange(Need::Play, energijaSobaIgra);
 }
@@ -444,12 +443,7 @@ void KontrolaEnergija::stepSleep(float dt) {
         afterSleepChange();
         return;
     }
-    if (!hits(StepenPovecanjaEnergije)) {
-        jednom1 = true;
-        return;
-    }
-    if (!jednom1) return;
-    jednom1 = false;
+    if (!latched(StepenPovecanjaEnergije, jednom1)) return;
     energijaSpavacaSoba += 1;
     if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
         jednomPosaljiporuku = false;
@@ -470,20 +464,15 @@ void KontrolaEnergija::stepSleep(float dt) {
 void KontrolaEnergija::stepStyle() {
     bool changed = false;
     if (!F::DaLiJeUDressUPSoba) {
-        if (hits(StepenSmanjivanjaEnergijeSobaDress)) {
-            if (jednom4) {
-                jednom4 = false;
-                energijaSobaDress -= 1;
-                if (energijaSobaDress <= 0) {
-                    energijaSobaDress = 0;
-                    F::HoceDaSePreslvlaci = true;
-                } else {
-                    F::HoceDaSePreslvlaci = energijaSobaDress < 50;
-                }
-                changed = true;
+        if (latched(StepenSmanjivanjaEnergijeSobaDress, jednom4)) {
+            energijaSobaDress -= 1;
+            if (energijaSobaDress <= 0) {
+                energijaSobaDress = 0;
+                F::HoceDaSePreslvlaci = true;
+            } else {
+                F::HoceDaSePreslvlaci = energijaSobaDress < 50;
             }
-        } else {
-            jednom4 = true;
+            changed = true;
         }
     } else if (F::DaLiJePromenioJednuKombinaciju && hits(StepenPovecanjaEnergijeSobaDress)) {
         energijaSobaDress += 1;
@@ -501,12 +490,7 @@ void KontrolaEnergija::stepStyle() {
 void KontrolaEnergija::stepFood(float dt) {
     if (!F::Kuhinja) {
         F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
-        if (!hits(StepenSmanjivanjaEnergijeKuhinja)) {
-            jednom5 = true;
-            return;
-        }
-        if (!jednom5) return;
-        jednom5 = false;
+        if (!latched(StepenSmanjivanjaEnergijeKuhinja, jednom5)) return;
         energijaKuhinja -= 1;
         if (energijaKuhinja <= 0) {
             energijaKuhinja = 0;
@@ -557,12 +541,7 @@ void KontrolaEnergija::stepCleanliness() {
         if (energijaKupatilo > 49) porukaTraziDaKupa = true;
         changed = true;
     } else {
-        if (!hits(StepenSmanjivanjaEnergijeKupatilo)) {
-            jednom6 = true;
-            return;
-        }
-        if (!jednom6) return;
-        jednom6 = false;
+        if (!latched(StepenSmanjivanjaEnergijeKupatilo, jednom6)) return;
         energijaKupatilo -= 1;
         if (energijaKupatilo <= 0) energijaKupatilo = 0;
         if (energijaKupatilo >= 50) {

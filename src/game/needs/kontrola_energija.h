@@ -78,6 +78,7 @@ public:
 private:
     int minutesSince(const std::string& key);
     bool hits(float period) const;
+    bool latched(float period, bool& latch);
     void moodFromCriticalLevels();
     void backKey();
     void leaveGame();
