@@ -56,6 +56,10 @@ void registerGame(engine::Engine& e) {
 
     // pet
     r.add<glavniEkran>("glavniEkran");
+    registerCat(r);
+    registerIdle(r);
+    registerBedroom(r);
+    registerLocalization(r);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

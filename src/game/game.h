@@ -6,4 +6,10 @@ namespace game {
 // Registers every component type and shared flag of the game with the engine.
 void registerGame(engine::Engine& e);
 
+// Each folder of the game registers its own component types.
+void registerCat(engine::Registry& r);
+void registerIdle(engine::Registry& r);
+void registerBedroom(engine::Registry& r);
+void registerLocalization(engine::Registry& r);
+
 }  // namespace game
