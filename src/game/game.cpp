@@ -10,6 +10,7 @@
 #include "game/frame/tutorial.h"
 #include "game/needs/kontrola_energija.h"
 #include "game/pet/glavni_ekran.h"
+#include "game/pet/panel_zatvaranje.h"
 #include "game/talking/prva_scena.h"
 
 namespace game {
@@ -56,6 +57,9 @@ void registerGame(engine::Engine& e) {
 
     // pet
     r.add<glavniEkran>("glavniEkran");
+    r.add<musicEkran>("musicEkran");
+    r.add<settingsEkran>("settingsEkran");
+    r.add<ZatvoriPanel>("ZatvoriPanel");
     registerCat(r);
     registerIdle(r);
     registerBedroom(r);

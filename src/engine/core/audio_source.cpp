@@ -15,16 +15,19 @@ AudioSource::AudioSource(const AudioSource& o)
       loop(o.loop),
       mute(o.mute),
       playOnAwake(o.playOnAwake),
+      preload(o.preload),
       mixerGroup(o.mixerGroup),
       clipPath_(o.clipPath_),
-      clip_(o.clip_) {}
+      clip_(o.clip_),
+      unresolved_(o.unresolved_) {}
 
 void AudioSource::describe(Describe<AudioSource>& d) {
     d.custom("clip", "sound path", [](AudioSource& s, const json& j, LoadContext& ctx) {
         if (j.is_null()) { s.setClip(nullptr); return; }
         if (!j.is_string()) ctx.fail("expected a sound path such as \"sounds/mrrp.json\"");
-        s.setClipPath(j.get<std::string>());
+        s.setClipPathFromScene(j.get<std::string>());
     });
+    d.field("preload", &AudioSource::preload);
     d.field("volume", &AudioSource::volume);
     d.field("pitch", &AudioSource::pitch);
     d.field("loop", &AudioSource::loop);
@@ -37,6 +40,35 @@ void AudioSource::describe(Describe<AudioSource>& d) {
     d.op("UnPause", &AudioSource::unpause);
 }
 
+void AudioSource::awake() {
+    if (preload) resolved();
+}
+
+void AudioSource::setClipPathFromScene(const std::string& path) {
+    stop();
+    clipPath_ = path;
+    clip_ = nullptr;
+    unresolved_ = false;
+    if (path.empty()) return;
+    clip_ = engine().resources().readyClip(path);
+    if (clip_) return;
+    if (!engine().resources().exists(path)) {
+        engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + path + "\" not loaded, the source stays silent (" + path + ": sound not found)");
+        return;
+    }
+    unresolved_ = true;
+}
+
+const std::shared_ptr<const AudioClip>& AudioSource::resolved() const {
+    if (unresolved_) {
+        unresolved_ = false;
+        std::string error;
+        clip_ = engine().resources().clip(clipPath_, &error);
+        if (!clip_) engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + clipPath_ + "\" not loaded, the source stays silent (" + error + ")");
+    }
+    return clip_;
+}
+
 void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
@@ -47,6 +79,7 @@ void AudioSource::setClipPath(const std::string& path) {
     stop();
     clipPath_ = path;
     clip_ = nullptr;
+    unresolved_ = false;
     if (path.empty()) return;
     std::string error;
     clip_ = engine().resources().clip(path, &error);
@@ -56,11 +89,12 @@ void AudioSource::setClipPath(const std::string& path) {
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
     stop();
     clip_ = std::move(clip);
+    unresolved_ = false;
     clipPath_.clear();
 }
 
 void AudioSource::play() {
-    if (!clip_ || clip_->frames() == 0 || !isActiveAndEnabled()) return;
+    if (!resolved() || clip_->frames() == 0 || !isActiveAndEnabled()) return;
     playing_ = true;
     paused_ = false;
     pos_ = pitch < 0 ? clip_->frames() - 1e-9 : 0.0;

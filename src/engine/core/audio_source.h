@@ -27,6 +27,10 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
+    // False for long sounds that only some screens use (songs): the scene does not wait for
+    // them; they are made in the background and the source picks its clip up when it first
+    // plays (waiting then only if the clip is still being made).
+    bool preload = true;
     std::string mixerGroup;
 
     AudioSource() = default;
@@ -35,6 +39,7 @@ public:
     AudioSource& operator=(const AudioSource&) = delete;
 
     static void describe(Describe<AudioSource>& d);
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -44,8 +49,8 @@ public:
     const std::string& clipPath() const { return clipPath_; }
     // A clip made at run time (a microphone recording). Stops what was playing.
     void setClip(std::shared_ptr<const AudioClip> clip);
-    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
-    double clipLength() const { return clip_ ? clip_->length() : 0.0; }
+    const std::shared_ptr<const AudioClip>& clip() const { return resolved(); }
+    double clipLength() const { return resolved() ? clip_->length() : 0.0; }
 
     // From the start; restarts a playing source. Ignored without a clip or while the source
     // is disabled or its object inactive (a disabled source makes no sound).
@@ -74,9 +79,13 @@ private:
     void readOutput(float* out, int n, int channel, float gain) const;
     float sampleAt(double frame, int channel) const;
     int outputRate() const;
+    // The scene's clip path: taken at once when the clip is ready, else looked up on first use.
+    void setClipPathFromScene(const std::string& path);
+    const std::shared_ptr<const AudioClip>& resolved() const;
 
     std::string clipPath_;
-    std::shared_ptr<const AudioClip> clip_;
+    mutable std::shared_ptr<const AudioClip> clip_;
+    mutable bool unresolved_ = false;
     bool playing_ = false;
     bool paused_ = false;
     double pos_ = 0;     // playhead in clip frames

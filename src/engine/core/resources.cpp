@@ -11,7 +11,58 @@ namespace engine {
 
 }  // namespace engine
 #include "engine/synth/load_sound.h"
+#include <future>
+#include <map>
+#include <mutex>
 namespace engine {
+
+// Rendered sounds are kept for the whole process, keyed by file and its size and time, so a
+// scene loaded again (a return from a mini-game, or one test after another) does not make its
+// sounds again. Sounds being made in the background are here too, as futures.
+namespace {
+struct ClipEntry {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    std::shared_future<std::shared_ptr<AudioClip>> clip;
+};
+std::mutex gClipsMutex;
+std::map<std::string, ClipEntry>& processClips() {
+    static std::map<std::string, ClipEntry> m;
+    return m;
+}
+bool stamp(const std::string& file, std::uintmax_t& size, std::filesystem::file_time_type& time) {
+    std::error_code ec;
+    size = std::filesystem::file_size(file, ec);
+    if (ec) return false;
+    time = std::filesystem::last_write_time(file, ec);
+    return !ec;
+}
+// The entry for a file, when it is still current.
+std::optional<std::shared_future<std::shared_ptr<AudioClip>>> processClip(const std::string& file) {
+    std::uintmax_t size;
+    std::filesystem::file_time_type time;
+    if (!stamp(file, size, time)) return std::nullopt;
+    std::lock_guard<std::mutex> lock(gClipsMutex);
+    auto it = processClips().find(file);
+    if (it == processClips().end() || it->second.size != size || it->second.time != time) return std::nullopt;
+    return it->second.clip;
+}
+void rememberClip(const std::string& file, std::shared_future<std::shared_ptr<AudioClip>> clip) {
+    ClipEntry e;
+    if (!stamp(file, e.size, e.time)) return;
+    e.clip = std::move(clip);
+    std::lock_guard<std::mutex> lock(gClipsMutex);
+    processClips()[file] = std::move(e);
+}
+std::shared_future<std::shared_ptr<AudioClip>> readyFuture(std::shared_ptr<AudioClip> c) {
+    std::promise<std::shared_ptr<AudioClip>> p;
+    p.set_value(std::move(c));
+    return p.get_future().share();
+}
+bool isReady(const std::shared_future<std::shared_ptr<AudioClip>>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+}  // namespace
 
 bool Resources::safeRelative(const std::string& path) {
     if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
@@ -51,10 +102,17 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path, std::s
         if (error) *error = path + ": sound not found under " + root_;
         return nullptr;
     }
+    if (auto made = processClip(*full)) {
+        if (auto c = made->get()) {  // waits for a sound still being made
+            clips_[path] = c;
+            return c;
+        }
+    }
     try {
         auto c = std::make_shared<AudioClip>(loadSound(*full));
         if (c->name.empty()) c->name = path;
         clips_[path] = c;
+        rememberClip(*full, readyFuture(c));
         return c;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -73,7 +131,13 @@ void Resources::prefetchClips(const std::vector<std::string>& paths) {
         bool queued = false;
         for (auto& t : todo) queued = queued || t.first == p;
         if (queued) continue;
-        if (auto full = locate(p)) todo.emplace_back(p, *full);
+        auto full = locate(p);
+        if (!full) continue;
+        if (auto made = processClip(*full); made && isReady(*made) && made->get()) {
+            clips_[p] = made->get();
+            continue;
+        }
+        todo.emplace_back(p, *full);
     }
     if (todo.size() < 2) return;
     const unsigned workers = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8));
@@ -96,7 +160,37 @@ void Resources::prefetchClips(const std::vector<std::string>& paths) {
         if (done[i]) {
             if (done[i]->name.empty()) done[i]->name = todo[i].first;
             clips_[todo[i].first] = done[i];
+            rememberClip(todo[i].second, readyFuture(done[i]));
         }
+}
+
+std::shared_ptr<const AudioClip> Resources::readyClip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    auto full = locate(path);
+    if (!full) return nullptr;
+    auto made = processClip(*full);
+    if (!made || !isReady(*made) || !made->get()) return nullptr;
+    clips_[path] = made->get();
+    return clips_[path];
+}
+
+void Resources::renderInBackground(const std::vector<std::string>& paths) {
+    for (const auto& p : paths) {
+        if (clips_.count(p)) continue;
+        auto full = locate(p);
+        if (!full || processClip(*full)) continue;
+        const std::string file = *full, name = p;
+        auto job = std::async(std::launch::async, [file, name]() -> std::shared_ptr<AudioClip> {
+            try {
+                auto c = std::make_shared<AudioClip>(loadSound(file));
+                if (c->name.empty()) c->name = name;
+                return c;
+            } catch (const std::exception&) {
+                return nullptr;  // clip() makes it again in the foreground and reports why
+            }
+        });
+        rememberClip(file, job.share());
+    }
 }
 
 }  // namespace engine

@@ -26,9 +26,15 @@ public:
     // A sound by path (recipe .json, .wav or .ogg), rendered once and shared. Null and an
     // error message when it cannot be loaded.
     std::shared_ptr<const AudioClip> clip(const std::string& path, std::string* error = nullptr);
+    // The clip when it is already made (by this or an earlier load in the process), else null;
+    // never renders and never waits.
+    std::shared_ptr<const AudioClip> readyClip(const std::string& path);
     // Renders the sounds not loaded yet side by side, so a scene with many recipes loads fast.
     // Failures are left for clip() to report.
     void prefetchClips(const std::vector<std::string>& paths);
+    // Starts making these sounds on background threads and returns at once; clip() waits for
+    // one that is not done yet.
+    void renderInBackground(const std::vector<std::string>& paths);
     void putClip(const std::string& path, std::shared_ptr<const AudioClip> c) { clips_[path] = std::move(c); }
 
     static bool safeRelative(const std::string& path);

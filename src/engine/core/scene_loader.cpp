@@ -303,24 +303,35 @@ void SceneLoader::applyComponent(GameObject& o, const json& desc, Component*) {
 }
 
 namespace {
-void collectClips(const json& objects, std::vector<std::string>& out) {
+void collectClips(const json& objects, std::vector<std::string>& now, std::vector<std::string>& later,
+                  const std::function<json(const json&)>& expand) {
     if (!objects.is_array()) return;
-    for (const auto& o : objects) {
-        if (!o.is_object()) continue;
+    for (const auto& raw : objects) {
+        if (!raw.is_object()) continue;
+        json o;
+        try {
+            o = expand(raw);
+        } catch (const std::exception&) {
+            continue;  // building the object reports it, with the object's path
+        }
         if (auto c = o.find("components"); c != o.end() && c->is_array())
             for (const auto& comp : *c)
                 if (comp.is_object() && comp.value("type", "") == "AudioSource")
-                    if (auto clip = comp.find("clip"); clip != comp.end() && clip->is_string())
-                        out.push_back(clip->get<std::string>());
-        if (auto ch = o.find("children"); ch != o.end()) collectClips(*ch, out);
+                    if (auto clip = comp.find("clip"); clip != comp.end() && clip->is_string()) {
+                        const auto pre = comp.find("preload");
+                        const bool lazy = pre != comp.end() && pre->is_boolean() && !pre->get<bool>();
+                        (lazy ? later : now).push_back(clip->get<std::string>());
+                    }
+        if (auto ch = o.find("children"); ch != o.end()) collectClips(*ch, now, later, expand);
     }
 }
 }  // namespace
 
 void SceneLoader::prefetchSounds(const json& objects) {
-    std::vector<std::string> clips;
-    collectClips(objects, clips);
-    engine_.resources().prefetchClips(clips);
+    std::vector<std::string> now, later;
+    collectClips(objects, now, later, [this](const json& d) { return expandPrefab(d, 0); });
+    engine_.resources().prefetchClips(now);
+    engine_.resources().renderInBackground(later);
 }
 
 void SceneLoader::loadScene(const std::string& path, json& settings) {

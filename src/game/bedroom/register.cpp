@@ -1,8 +1,12 @@
 // The bedroom's potion count and the floating Z's over the sleeping cat.
+#include "game/bedroom/spavaca_soba.h"
 #include "game/game.h"
 
 namespace game {
 
-void registerBedroom(engine::Registry&) {}
+void registerBedroom(engine::Registry& r) {
+    r.add<spavacaSoba>("spavacaSoba");
+    r.add<SpavaZZZ>("SpavaZZZ");
+}
 
 }  // namespace game

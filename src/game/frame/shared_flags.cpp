@@ -13,6 +13,8 @@ const bool kIzIgrica = kontrolaEkranaFlags::izIgrica;
 const bool kTutorijalUklj = KontrolaEnergijaFlags::tutorijalUklj;
 const bool kChartboost = KomunikacijaFlags::Chartboost;
 const bool kPozvaneReklame = KomunikacijaFlags::pozvaneReklame;
+const bool kImaVideoReklame = KomunikacijaFlags::imaVideoReklame;
+const bool kImaAdMobVideo = KomunikacijaFlags::imaAdMobVideo;
 const bool kIgracMrtav = UgasiCaleta::igracMrtav;
 }  // namespace
 
@@ -21,6 +23,8 @@ void registerSharedFlags(engine::SharedFlags& f) {
     f.add("KontrolaEnergija.tutorijalUklj", &KontrolaEnergijaFlags::tutorijalUklj, kTutorijalUklj);
     f.add("Komunikacija.Chartboost", &KomunikacijaFlags::Chartboost, kChartboost);
     f.add("Komunikacija.pozvaneReklame", &KomunikacijaFlags::pozvaneReklame, kPozvaneReklame);
+    f.add("Komunikacija.imaVideoReklame", &KomunikacijaFlags::imaVideoReklame, kImaVideoReklame);
+    f.add("Komunikacija.imaAdMobVideo", &KomunikacijaFlags::imaAdMobVideo, kImaAdMobVideo);
     f.add("UgasiCaleta.igracMrtav", &UgasiCaleta::igracMrtav, kIgracMrtav);
 #define MACA_FLAG(cls, field) f.add(#cls "." #field, &cls##Flags::field, kMacka.field)
     MACA_FLAG(KontrolaMacke, DaliHoceDaSeIgra);

@@ -121,6 +121,8 @@ struct KontrolaMackeFlags {
 struct KomunikacijaFlags {
     static inline bool Chartboost = false;
     static inline bool pozvaneReklame = false;  // an advertisement was just asked for
+    static inline bool imaVideoReklame = false;  // a rewarded video is ready
+    static inline bool imaAdMobVideo = false;    // only the second video source is ready
 };
 
 void registerSharedFlags(engine::SharedFlags& flags);

@@ -4,25 +4,192 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/store_keys.h"
 
 namespace game {
+
+using F = KontrolaMackeFlags;
 
 void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
     d.field("DugmiciDole", &glavniEkran::DugmiciDole);
     d.field("DugmiciDoleIznad", &glavniEkran::DugmiciDoleIznad);
+    d.field("DugmiciLevo", &glavniEkran::DugmiciLevo);
+    d.field("DugmiciDesno", &glavniEkran::DugmiciDesno);
     d.field("SobePozadine", &glavniEkran::SobePozadine);
-    d.field("HudCamera", &glavniEkran::HudCamera);
+    d.field("SobeDugmiciEkrani", &glavniEkran::SobeDugmiciEkrani);
+    d.field("AktivnaStanja", &glavniEkran::AktivnaStanja);
+    d.field("SobeTutorijali", &glavniEkran::SobeTutorijali);
+    d.field("rukaPokazivac", &glavniEkran::rukaPokazivac);
+    d.field("SijalicaOnOFF", &glavniEkran::SijalicaOnOFF);
+    d.field("Pokloni", &glavniEkran::Pokloni);
+    d.field("naocare", &glavniEkran::naocare);
+    d.field("Odelo", &glavniEkran::Odelo);
+    d.field("Pesmica", &glavniEkran::Pesmica);
+    d.field("ImePesme", &glavniEkran::ImePesme);
+    d.field("StrelicaPadajuci", &glavniEkran::StrelicaPadajuci);
+    d.field("PadajuciAnim", &glavniEkran::PadajuciAnim);
+    d.field("MackaAnim", &glavniEkran::MackaAnim);
+    d.field("SkriptaMacka", &glavniEkran::SkriptaMacka);
     d.field("kontrolaZvuka", &glavniEkran::kontrolaZvuka);
+    d.field("MackaCela", &glavniEkran::MackaCela);
+    d.field("SpavanjeGame", &glavniEkran::SpavanjeGame);
+    d.field("splash", &glavniEkran::splash);
+    d.field("Poljubac", &glavniEkran::Poljubac);
+    d.field("poklonKutija", &glavniEkran::poklonKutija);
+    d.field("zvezdicePotion", &glavniEkran::zvezdicePotion);
+    d.field("OblacicGladnaMacka", &glavniEkran::OblacicGladnaMacka);
+    d.field("watchVideoEkarn", &glavniEkran::watchVideoEkarn);
+    d.field("tryTheseEkran", &glavniEkran::tryTheseEkran);
     d.field("DressUpEkran", &glavniEkran::DressUpEkran);
+    d.field("HudCamera", &glavniEkran::HudCamera);
+    d.field("Tamna", &glavniEkran::Tamna);
     d.field("trenutnaSoba", &glavniEkran::trenutnaSoba);
+    d.field("prethodnaSoba", &glavniEkran::prethodnaSoba);
+    d.field("Svetlo", &glavniEkran::Svetlo);
+    d.field("vracaSeSaSpavanja", &glavniEkran::vracaSeSaSpavanja);
+    d.field("DaLiSpavaMacka", &glavniEkran::DaLiSpavaMacka);
+    d.field("MeniCarolsGore", &glavniEkran::MeniCarolsGore);
+    d.field("trenutnaPesma", &glavniEkran::trenutnaPesma);
+    d.field("randPesme", &glavniEkran::randPesme);
+    d.field("kojaAnimPesme", &glavniEkran::kojaAnimPesme);
     d.op("UkljuciSobu", &glavniEkran::UkljuciSobu);
+    d.op("EnergijaSpavacaSobaNaPocetku", &glavniEkran::EnergijaSpavacaSobaNaPocetku);
+    d.op("UpaliSvetlo", &glavniEkran::UpaliSvetlo);
+    d.op("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
+    d.op("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
+    d.op("HoceDaIgraMiniIgrice", &glavniEkran::HoceDaIgraMiniIgrice);
+    d.op("OblaciczaKlavir", &glavniEkran::OblaciczaKlavir);
+    d.op("StartSlushaAnim", &glavniEkran::StartSlushaAnim);
+    d.op("StartSpeak", &glavniEkran::StartSpeak);
+    d.op("ProveriTutorijal", &glavniEkran::ProveriTutorijal);
+    d.op("UpaliOblacicPrviTut", &glavniEkran::UpaliOblacicPrviTut);
+    d.op("PoslePaljenjaSvetla", &glavniEkran::PoslePaljenjaSvetla);
+    d.op("UkljuciPrethodnu", &glavniEkran::UkljuciPrethodnu);
+    d.op("PokreniCarols", &glavniEkran::PokreniCarols);
+    d.op("UgasiCarols", &glavniEkran::UgasiCarols);
 }
+
+// ---- small helpers ------------------------------------------------------------------
+
+void glavniEkran::setActive(engine::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void glavniEkran::setActive(const std::vector<engine::GameObject*>& list, bool on) {
+    for (auto* o : list) setActive(o, on);
+}
+
+void glavniEkran::setActiveAt(const std::vector<engine::GameObject*>& list, int i, bool on) {
+    if (i >= 0 && i < static_cast<int>(list.size())) setActive(list[i], on);
+}
+
+void glavniEkran::show(const std::vector<engine::GameObject*>& list, int index) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]) list[i]->setActive(static_cast<int>(i) == index);
+}
+
+void glavniEkran::lampa(bool lit) {
+    setActiveAt(SijalicaOnOFF, 0, lit);
+    setActiveAt(SijalicaOnOFF, 1, !lit);
+}
+
+void glavniEkran::macka(int code) {
+    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "PremiumAnimacije", code);
+}
+
+void glavniEkran::zvuk(int i) {
+    if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(i);
+}
+
+void glavniEkran::zaustaviZvukove() {
+    if (kontrolaZvuka) kontrolaZvuka->ZaustaviZvuk();
+}
+
+void glavniEkran::loop(int i, bool on) {
+    if (!kontrolaZvuka) return;
+    if (on) kontrolaZvuka->PustiLoop(i);
+    else kontrolaZvuka->ZaustaviLoop(i);
+}
+
+void glavniEkran::setMackaAnimacija(int code) {
+    if (MackaAnim) MackaAnim->setInteger("MackaAnimacija", code);
+}
+
+// A delayed step. Each name is one pending step: scheduling it again replaces it.
+void glavniEkran::zaOdlozeno(const char* name, double delay, std::function<void()> fn) {
+    cancelInvoke(name);
+    invoke(name, delay, std::move(fn));
+}
+
+// ---- start-up -----------------------------------------------------------------------
 
 void glavniEkran::awake() {
     // The first-run tutorial is over before it starts: every tutorial check sees it finished.
     if (auto* s = engine().store()) s->setString("tutorijal", "sadsadasdsad");
     PodesiDugmice();
 }
+
+void glavniEkran::start() {
+    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "PodesiDaLiJePrljava");
+    if (kontrolaEkranaFlags::izIgrica) UkljuciSobu(0);
+    engine::Store* s = engine().store();
+    const int naoc = s ? s->getInt("naocare", 0) : 0;
+    if (naoc >= 0) setActiveAt(naocare, naoc, true);
+    const int odelo = s ? s->getInt("odelo", 0) : 0;
+    if (Odelo) {
+        // Outfit pictures live under art/: "Odela/Textura3" is art/Odela/Textura3.svg. An outfit
+        // without a picture leaves the cat as she is.
+        const std::string path = "art/Odela/Textura" + std::to_string(odelo) + ".svg";
+        Odelo->sprite = engine().resources().exists(path) ? path : std::string();
+    }
+}
+
+void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
+    engine::Store* s = engine().store();
+    const std::string ostavljen = s ? s->getString("OstavljenDaSpava") : std::string();
+    log("************ SAD PODESI ************* " + ostavljen + " " + std::to_string(e));
+    if (ostavljen == "da") {
+        setActive(splash, true);
+        UkljuciSobu(1);
+        prethodnaSoba = 1;
+        if (e >= 100) {
+            // She slept her fill while the game was closed: the room is still dark, she is awake.
+            Svetlo = true;
+            F::DaliSpava = false;
+            stopRoutine("UpaliZZZ");
+            if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
+            setActive(SpavanjeGame, false);
+            engine().ambient = Tamna;
+            setActiveAt(SobeTutorijali, 9, false);
+            lampa(false);
+            loop(12, false);
+            setActive(splash, false);
+            vracaSeSaSpavanja = true;
+            log(" +++++ PALIM IDLE ANIM ");
+            macka(1);
+        } else {
+            if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OnemoguciKlik");
+            macka(42);
+            Svetlo = true;
+            F::DaliSpava = true;
+            startRoutine([](glavniEkran* self) -> engine::Routine {
+                co_await engine::wait(2.0);
+                if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
+                co_await engine::wait(2.0);
+            }(this), "UpaliZZZ");
+            loop(12, true);
+            engine().ambient = Tamna;
+            lampa(false);
+            vracaSeSaSpavanja = false;
+            log(" +++++ PALIM SPAVANJE ");
+        }
+    } else {
+        UkljuciSobu(0);
+    }
+    zaOdlozeno("splash", 0.5, [this] { setActive(splash, false); });
+}
+
+// ---- layout -------------------------------------------------------------------------
 
 void glavniEkran::PodesiDugmice() {
     engine::Camera* cam = HudCamera ? HudCamera : engine().mainCamera();
@@ -39,16 +206,22 @@ void glavniEkran::PodesiDugmice() {
     const float R = cam->screenToWorldPoint({static_cast<float>(right), 0, 0}).x;
     const float d = (R - L) / 5.0f;
     const float e = L + d * 0.5f;
-    auto place = [&](const std::vector<engine::GameObject*>& list) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            engine::Vec3 p = list[i]->transform().position();
-            p.x = e + d * static_cast<float>(i);
-            list[i]->transform().setPosition(p);
-        }
+    auto placeX = [](engine::GameObject* o, float x) {
+        if (!o) return;
+        engine::Vec3 p = o->transform().position();
+        p.x = x;
+        o->transform().setPosition(p);
     };
-    place(DugmiciDole);
-    place(DugmiciDoleIznad);
+    for (std::size_t i = 0; i < DugmiciDole.size(); ++i) placeX(DugmiciDole[i], e + d * static_cast<float>(i));
+    for (std::size_t i = 0; i < DugmiciDoleIznad.size(); ++i) placeX(DugmiciDoleIznad[i], e + d * static_cast<float>(i));
+    for (auto* o : DugmiciLevo) placeX(o, e);
+    if (DugmiciLevo.size() > 10) placeX(DugmiciLevo[10], L + d + 0.5f);
+    for (auto* o : DugmiciDesno) placeX(o, e + 4 * d);
+    if (DugmiciDesno.size() > 4) placeX(DugmiciDesno[4], e + 4 * d - 1);
+    log(std::string("Prima Poruku OsveziStanjeEveryPlay sa arg: ") +
+        (KomunikacijaFlags::imaVideoReklame ? "True" : "False"));
+    setActiveAt(DugmiciDesno, 2, false);
+    setActiveAt(DugmiciDesno, 4, false);
 }
 
 void glavniEkran::AnimateButton(engine::GameObject* button, int on) {
@@ -64,51 +237,503 @@ void glavniEkran::AnimateButton(engine::GameObject* button, int on) {
     }
 }
 
-void glavniEkran::show(const std::vector<engine::GameObject*>& list, int index) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i]) list[i]->setActive(static_cast<int>(i) == index);
+// ---- rooms --------------------------------------------------------------------------
+
+void glavniEkran::zajednickiReset() {
+    setActive(SpavanjeGame, false);
+    Svetlo = false;
+    macka(1);
+    engine().ambient = engine::Color{1, 1, 1, 1};
+    if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
+    setActive(OblacicGladnaMacka, false);
+    loop(12, false);
 }
 
 void glavniEkran::UkljuciSobu(int r) {
+    if (r != 0 && poklonKutija && poklonKutija->activeSelf()) poklonKutija->setActive(false);
+    lampa(true);
     log("Palim sobu " + std::to_string(r));
     trenutnaSoba = r;
+    setActive(SobeTutorijali, false);
+    setActive(DugmiciDole, true);
+    setActive(DugmiciDesno, true);
+    setActive(DugmiciDoleIznad, false);
     // The highlight follows the bottom row's order: play room, dress-up, kitchen, bathroom, bedroom.
     static const int kHighlight[] = {0, 4, 1, 2, 3};
-    show(DugmiciDoleIznad, r >= 0 && r <= 4 ? kHighlight[r] : -1);
-    if (r == 0) engine().send("KontrolaEkrana", "UpaliEkran", 5);
-    if (!SobePozadine.empty()) show(SobePozadine, r);
+    if (r >= 0 && r <= 4) setActiveAt(DugmiciDoleIznad, kHighlight[r], true);
+    setActiveAt(DugmiciDesno, 2, false);
+    setActiveAt(DugmiciDesno, 4, false);
+    switch (r) {
+    case 0:
+        engine().send("KontrolaEkrana", "UpaliEkran", 5);
+        zajednickiReset();
+        break;
+    case 1:
+        if (!Svetlo) {
+            setActive(SpavanjeGame, false);
+            macka(1);
+            engine().ambient = engine::Color{1, 1, 1, 1};
+            if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
+            lampa(true);
+        } else {
+            lampa(false);
+        }
+        setActive(OblacicGladnaMacka, false);
+        if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OnemoguciKlik");
+        break;
+    case 6:
+        setActive(DugmiciDole, false);
+        setActive(DugmiciDesno, false);
+        loop(12, false);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+        zajednickiReset();
+        break;
+    default:
+        break;
+    }
+    show(AktivnaStanja, r);
+    show(SobePozadine, r);
+    show(SobeDugmiciEkrani, r);
+    if (r != 1 && SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
 }
 
 void glavniEkran::dugmeSobe(int room) {
-    if (kontrolaZvuka) {
-        kontrolaZvuka->ZaustaviZvuk();
-        kontrolaZvuka->PustiZvuk(0);
-    }
+    zaustaviZvukove();
+    zvuk(0);
     UkljuciSobu(room);
     prethodnaSoba = room;
+}
+
+void glavniEkran::UkljuciPrethodnu() {
+    log("UkljuciPrethodnu " + std::to_string(prethodnaSoba));
+    F::klavirSoba = false;
+    UkljuciSobu(prethodnaSoba);
+}
+
+// ---- input --------------------------------------------------------------------------
+
+// The back key is read after every update of the frame, so the needs model (which quits the
+// game on the back key unless one of these screens is open) sees the screens as they were.
+void glavniEkran::lateUpdate() {
+    if (!engine().input().getKeyUp(engine::Key::Back)) return;
+    if (F::AktivanSettingsEkran) {
+        UkljuciSobu(prethodnaSoba);
+    } else if (F::MuzickaSoba) {
+        UgasiCarols();
+        UkljuciSobu(prethodnaSoba);
+    } else if (F::klavirSoba) {
+        F::klavirSoba = false;
+        UkljuciSobu(prethodnaSoba);
+    }
 }
 
 void glavniEkran::update() {
     engine::Engine& e = engine();
     const bool dressUpShown = DressUpEkran && DressUpEkran->activeInHierarchy();
+    const bool wasPressed = e.input().getMouseButtonDown(0);
     const std::string pressed = press_.pressed(e, HudCamera, 30);
-    if (!pressed.empty()) {
+    if (wasPressed) {
         rez = pressed;
-        if (!dressUpShown) AnimateButton(e.find(pressed), 1);
+        if (!pressed.empty() && !dressUpShown) AnimateButton(e.find(pressed), 1);
     }
-    if (dressUpShown) return;
+    if (!e.input().getMouseButtonUp(0)) return;
+    if (rez.empty() || dressUpShown) {
+        const bool songsShown = SobePozadine.size() > 6 && SobePozadine[6] && SobePozadine[6]->activeSelf();
+        if (songsShown) skupiMeni();
+        press_.released(e, HudCamera, 30);
+        return;
+    }
     const std::string released = press_.released(e, HudCamera, 30);
-    if (released.empty()) return;
-    if (released == "DugmeSobaIgra") dugmeSobe(0);
-    else if (released == "DugmeSpavacaSoba") dugmeSobe(1);
-    else if (released == "DugmeDressUp") dugmeSobe(2);
-    else if (released == "DugmeKuhinja") {
+    if (!released.empty()) dugme(released);
+}
+
+void glavniEkran::prekiniIPusti(int code) {
+    setActive(Poljubac, false);
+    setActive(poklonKutija, false);
+    setActiveAt(SobeTutorijali, 12, false);
+    setActive(Pokloni, false);
+    zaOdlozeno("prekiniIPusti", 0.01, [this, code] { macka(code); });
+}
+
+void glavniEkran::dugme(const std::string& n) {
+    engine::Store* s = engine().store();
+    if (n == "DugmeSobaIgra") dugmeSobe(0);
+    else if (n == "DugmeSpavacaSoba") dugmeSobe(1);
+    else if (n == "DugmeDressUp") dugmeSobe(2);
+    else if (n == "DugmeKuhinja") {
         dugmeSobe(3);
-        if (auto* s = e.store()) s->setString("KuhinjaDugme", "sadsa");
-    } else if (released == "DugmeKupatilo") {
+        if (s) upisiKljuc(*s, "KuhinjaDugme", "sadsa");
+    } else if (n == "DugmeKupatilo") {
         dugmeSobe(4);
-        if (auto* s = e.store()) s->setString("KupatiloDugme", "sadsa");
+        if (s) upisiKljuc(*s, "KupatiloDugme", "sadsa");
+    } else if (n == "DugmeSettings") {
+        if (prethodnaSoba != 1) {
+            zaustaviZvukove();
+            macka(1);
+        }
+        zvuk(0);
+        engine().send("KontrolaEkrana", "UpaliEkran", 7);
+    } else if (n == "DuugmmeClose") {
+        zvuk(0);
+        log("DuugmmeClose " + std::to_string(prethodnaSoba));
+        UkljuciSobu(prethodnaSoba);
+    } else if (n == "MoreGamesDugme") {
+        zaustaviZvukove();
+        macka(1);
+        if (!hoceDaSeIgra()) {
+            macka(13);
+        } else {
+            zvuk(0);
+            zaOdlozeno("MoreGames", 0.4, [this] {
+                if (hoceDaSeIgra()) {
+                    F::zoviLeaderBoard = true;
+                    F::paliMiniGamesizLevoMenija = true;
+                    log("MINI GAMES");
+                    engine().send("KontrolaEkrana", "UpaliEkran", 4);
+                } else {
+                    macka(13);
+                }
+            });
+        }
+    } else if (n == "PlayMusicDugme") {
+        macka(1);
+        zaustaviZvukove();
+        if (!hoceDaSeIgra()) {
+            macka(13);
+        } else {
+            zvuk(0);
+            zaOdlozeno("PlayMusic", 0.4, [this] {
+                if (hoceDaSeIgra()) {
+                    UkljuciSobu(6);
+                    PokreniCarols();
+                } else {
+                    macka(13);
+                }
+            });
+        }
+    } else if (n == "DugmeKlavirSoba") {
+        zaustaviZvukove();
+        if (!hoceDaSeIgra()) {
+            macka(13);
+        } else {
+            zvuk(0);
+            zaOdlozeno("Klavir", 0.4, [this] { UkljuciSobu(7); });
+        }
+    } else if (n == "DugmeBackCarols") {
+        zvuk(0);
+        zaOdlozeno("BackCarols", 0.4, [this] {
+            UkljuciSobu(prethodnaSoba);
+            UgasiCarols();
+        });
+    } else if (n == "DugmeBackSviranje") {
+        zvuk(0);
+        zaOdlozeno("BackSviranje", 0.4, [this] {
+            F::klavirSoba = false;
+            UkljuciSobu(prethodnaSoba);
+        });
+    } else if (n == "PoljubacDugme") {
+        log("PoljubacDugme");
+        zaustaviZvukove();
+        macka(1);
+        prekiniIPusti(32);
+        if (hoceDaSeIgra()) {
+            zaOdlozeno("Poljubac", 0.5, [this] {
+                setActive(Poljubac, true);
+                zaOdlozeno("PoljubacKraj", 2.0, [this] { setActive(Poljubac, false); });
+            });
+        }
+    } else if (n == "PoklonDugme") {
+        log("PoklonDugme");
+        zaustaviZvukove();
+        macka(1);
+        prekiniIPusti(31);
+        if (hoceDaSeIgra()) {
+            setActive(poklonKutija, true);
+            zvuk(3);
+            if (s && !imaKljuc(*s, "poklontut")) {
+                upisiKljuc(*s, "poklontut", "sad");
+                zaOdlozeno("PoklonTut", 1.0, [this] { setActiveAt(SobeTutorijali, 12, true); });
+            }
+        }
+    } else if (n == "PoklonceCol") {
+        zvuk(0);
+        log("Poklonce");
+        setActiveAt(SobeTutorijali, 12, false);
+        setActive(poklonKutija, false);
+        const int r = engine().random().range(0, 3);
+        setActiveAt(Pokloni, poklonZaBroj(r), true);
+    } else if (n == "IgraDugme") {
+        log("IgraDugme");
+        zaustaviZvukove();
+        macka(1);
+        prekiniIPusti(33);
+    } else if (n == "KlupkoDugme") {
+        log("KlupkoDugme");
+        macka(1);
+        zaustaviZvukove();
+        prekiniIPusti(34);
+    } else if (n == "KovcegDuggme") {
+        zvuk(0);
+        log("Kovceg Dugme");
+        if (s && !imaKljuc(*s, "PrviPutWatchVideoDijalog")) {
+            upisiKljuc(*s, "PrviPutWatchVideoDijalog", "sss");
+            setActive(watchVideoEkarn, true);
+        } else if (KomunikacijaFlags::imaAdMobVideo) {
+            setActive(watchVideoEkarn, true);
+        } else if (engine().find("Komunikacija")) {
+            engine().send("Komunikacija", "PustiVideoReklame");
+        }
+    } else if (n == "TryThesePosleTutorijala") {
+        zvuk(0);
+        setActive(tryTheseEkran, false);
+    } else if (n == "ColCarrols") {
+        toggleMeni();
+    } else if (n == "DugggmePesmaAktivna") {
+        zvuk(0);
+        toggleMeni();
+    } else if (n.rfind("DugmePesma", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '6') {
+        zvuk(0);
+        PustiPesmu(n[10] - '1', "dsad");
+    } else if (n == "DugmeSpavanje") {
+        dugmeSpavanje();
+    } else if (n == "DugmePotion") {
+        dugmePotion();
+    } else if (n == "Krevet") {
+        zvuk(24);
     }
+}
+
+// ---- bedroom ------------------------------------------------------------------------
+
+void glavniEkran::ugasiSvetloBezSna() {
+    Svetlo = true;
+    engine().ambient = Tamna;
+    lampa(false);
+}
+
+void glavniEkran::dugmeSpavanje() {
+    engine::Engine& e = engine();
+    if (Svetlo) {
+        // Light on, and the cat wakes.
+        Svetlo = false;
+        F::DaliSpava = false;
+        loop(12, false);
+        stopRoutine("UpaliZZZ");
+        if (SkriptaMacka) e.send(SkriptaMacka->name(), "OmoguciKlik");
+        setActive(SpavanjeGame, false);
+        e.ambient = engine::Color{1, 1, 1, 1};
+        const int energija = e.store() ? e.store()->getInt("EnergijaSpavacaSoba", 0) : 0;
+        log("*******ENERGIJA JE  ***** " + std::to_string(energija) + "  a vraca se sa spavanja je  " +
+            (vracaSeSaSpavanja ? "True" : "False"));
+        if (energija <= 99 && !e.find("Muve")) {
+            macka(8);  // woken too early
+            zvuk(32);
+        } else if (vracaSeSaSpavanja) {
+            vracaSeSaSpavanja = false;
+            macka(6);
+        } else {
+            macka(1);
+        }
+        setActiveAt(SobeTutorijali, 13, false);
+        zvuk(17);
+        lampa(true);
+        DaLiSpavaMacka = false;
+        return;
+    }
+    if (!F::DaLiHoceDaSpava || e.find("Muve")) {
+        setActiveAt(SobeTutorijali, 13, false);
+        if (F::GladnaMacka) {
+            log(std::string("Ako nece da spava a gladna je ") + (Svetlo ? "True" : "False"));
+            macka(14);
+            setActive(OblacicGladnaMacka, true);
+            zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
+        } else if (F::TraziDaSeKupa) {
+            log("Ako nece da spava a trazi da se kupa");
+            macka(15);
+        } else {
+            log("Ako nece da spava a legla da spava");
+            ugasiSvetloBezSna();
+            macka(13);  // her refusal silences what plays, so the switch's click comes after it
+            zvuk(18);
+            return;
+        }
+        ugasiSvetloBezSna();
+        zvuk(18);
+        return;
+    }
+    // Willing: lights out, and she goes to sleep.
+    if (SkriptaMacka) e.send(SkriptaMacka->name(), "OnemoguciKlik");
+    setActiveAt(SobeTutorijali, 9, false);
+    setActiveAt(rukaPokazivac, 5, false);
+    Svetlo = true;
+    F::DaliSpava = true;
+    loop(12, true);
+    startRoutine([](glavniEkran* self) -> engine::Routine {
+        co_await engine::wait(2.0);
+        if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
+        co_await engine::wait(2.0);
+    }(this), "UpaliZZZ");
+    e.ambient = Tamna;
+    if (e.find("SpavanjeRoom")) macka(7);
+    log("SPAVAM I PALIM REKLAME");
+    if (e.find("Komunikacija")) e.send("Komunikacija", "Reklame", std::string("Spavanje"));
+    zvuk(18);
+    lampa(false);
+    DaLiSpavaMacka = true;
+}
+
+void glavniEkran::UpaliSvetlo() {
+    log("Prima poruku");
+    setActive(SobeTutorijali, false);
+    setActiveAt(SobeTutorijali, 13, true);
+    setActive(SpavanjeGame, false);
+    stopRoutine("UpaliZZZ");
+    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
+    loop(12, false);
+    vracaSeSaSpavanja = true;
+    macka(1);
+}
+
+void glavniEkran::dugmePotion() {
+    engine::Engine& e = engine();
+    zvuk(0);
+    log("DugmePotion");
+    engine::Store* s = e.store();
+    const int c = s ? s->getInt("kolicinaPotoins", 0) : 0;
+    if (c < 1) {
+        setActive(watchVideoEkarn, true);
+        return;
+    }
+    s->setInt("kolicinaPotoins", c - 1);
+    log("DugmePotion " + std::to_string(c - 1));
+    if (e.find("Dugmici")) e.send("Dugmici", "PopioPotionSpavacaSoba");
+    if (e.find("Komunikacija")) e.send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
+    if (e.find("SpavanjeRoom")) e.send("SpavanjeRoom", "PodesiBrojPotiona");
+    setActive(zvezdicePotion, true);
+    zvuk(33);
+}
+
+// ---- hints and the talking cycle's requests ---------------------------------------------
+
+void glavniEkran::HoceDaIgraMiniIgrice() {
+    setActive(SobeTutorijali, false);
+    setActiveAt(SobeTutorijali, 10, true);
+    setActiveAt(SobeTutorijali, 11, true);
+    zaOdlozeno("SakrijOblacice", 4.0, [this] { setActive(SobeTutorijali, false); });
+}
+
+void glavniEkran::OblaciczaKlavir() {
+    setActive(SobeTutorijali, false);
+    setActiveAt(SobeTutorijali, 14, true);
+    zaOdlozeno("SakrijOblacice", 4.0, [this] { setActive(SobeTutorijali, false); });
+}
+
+void glavniEkran::StartSlushaAnim() { setMackaAnimacija(3); }
+void glavniEkran::StartSpeak() { setMackaAnimacija(41); }
+
+void glavniEkran::UpaliOblacicPrviTut() {
+    zaOdlozeno("PrviTut", 2.0, [this] { setActiveAt(SobeTutorijali, 0, true); });
+}
+
+void glavniEkran::PoslePaljenjaSvetla() {
+    zaOdlozeno("PoslePaljenja", 1.0, [this] {
+        if (!F::GladnaMacka) return;
+        setActive(OblacicGladnaMacka, true);
+        macka(14);
+        zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
+    });
+}
+
+void glavniEkran::UpaliCarolsizHowToPlay() {
+    if (!hoceDaSeIgra()) {
+        macka(13);
+        return;
+    }
+    UkljuciSobu(6);
+    PokreniCarols();
+}
+
+void glavniEkran::UpaliPianoizHowToPlay() {
+    if (hoceDaSeIgra()) UkljuciSobu(7);
+    else macka(13);
+}
+
+// ---- songs room ---------------------------------------------------------------------
+
+std::string glavniEkran::imePesme(int broj) {
+    switch (broj) {
+    case 51: return "灿阳叠奏";
+    case 52: return "掌声跃动的尤克里里";
+    case 53: return "周六市集漫游记";
+    case 54: return "欢乐吉他尤克里里";
+    case 55: return "尤克里里与雪橇铃";
+    case 60: return "至臻乐观主义";
+    default: return {};
+    }
+}
+
+void glavniEkran::skupiMeni() {
+    MeniCarolsGore = true;
+    if (PadajuciAnim) PadajuciAnim->setBool("JesteGore", true);
+    if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, 2, 2});
+}
+
+void glavniEkran::toggleMeni() {
+    if (MeniCarolsGore) {
+        MeniCarolsGore = false;
+        if (PadajuciAnim) PadajuciAnim->setBool("JesteGore", false);
+        if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, -2, 2});
+    } else {
+        skupiMeni();
+    }
+}
+
+void glavniEkran::PokreniCarols() {
+    if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, 2, 2});
+    MeniCarolsGore = true;
+    trenutnaPesma = -1;
+    PustiPesmu(1, "prviput");
+    zaOdlozeno("PocetakIgre", 0.1, [this] {
+        randPesme = engine().random().range(0, 2);
+        setMackaAnimacija(1);
+        zaOdlozeno("PocetakIgre", 0.05, [this] { setMackaAnimacija(randPesme == 1 ? 100 : 101); });
+    });
+}
+
+void glavniEkran::PustiPesmu(int k, const std::string& tag) {
+    if (k < 0 || k > 5) return;
+    if (k != trenutnaPesma) {
+        if (ImePesme) ImePesme->text = imePesme(brojkeZaPesme[k]);
+        cancelInvoke("SledecaPesma");
+        trenutnaPesma = k;
+        log("pusta pesmu: " + std::to_string(k));
+        for (int i = 0; i < static_cast<int>(Pesmica.size()); ++i) {
+            if (!Pesmica[i]) continue;
+            if (i == k) Pesmica[i]->play();
+            else Pesmica[i]->stop();
+        }
+        const double length = k < static_cast<int>(Pesmica.size()) && Pesmica[k] ? Pesmica[k]->clipLength() : 0.0;
+        invoke("SledecaPesma", length + 0.5, [this, k] { PustiPesmu(k == 5 ? 0 : k + 1, "dsad"); });
+    }
+    if (tag != "prviput") Igraj();
+    skupiMeni();
+}
+
+void glavniEkran::Igraj() {
+    const bool old = kojaAnimPesme;
+    kojaAnimPesme = !kojaAnimPesme;
+    setMackaAnimacija(100 + ((randPesme == 1 ? kojaAnimPesme : old) ? 1 : 0));
+}
+
+void glavniEkran::UgasiCarols() {
+    cancelInvoke("SledecaPesma");
+    cancelInvoke("PocetakIgre");
+    MeniCarolsGore = true;
+    setMackaAnimacija(1);
 }
 
 }  // namespace game

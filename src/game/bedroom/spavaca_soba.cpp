@@ -1,0 +1,39 @@
+#include "game/bedroom/spavaca_soba.h"
+
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "game/frame/shared_flags.h"
+
+namespace game {
+
+void spavacaSoba::describe(engine::Describe<spavacaSoba>& d) {
+    d.field("kolicinaPotionsTXT", &spavacaSoba::kolicinaPotionsTXT);
+    d.op("PodesiBrojPotiona", &spavacaSoba::PodesiBrojPotiona);
+}
+
+void spavacaSoba::onEnable() {
+    PodesiBrojPotiona();
+    KontrolaMackeFlags::USpavacojSobi = true;
+}
+
+void spavacaSoba::onDisable() {
+    // Leaving the bedroom ends the nap: the needs stop refilling her sleep.
+    KontrolaMackeFlags::DaliSpava = false;
+    KontrolaMackeFlags::USpavacojSobi = false;
+}
+
+void spavacaSoba::PodesiBrojPotiona() {
+    engine::Store* s = engine().store();
+    const int n = s ? s->getInt("kolicinaPotoins", 1) : 1;
+    if (kolicinaPotionsTXT) kolicinaPotionsTXT->text = std::to_string(n);
+}
+
+void SpavaZZZ::onEnable() {
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", "OnemoguciKlik");
+}
+
+void SpavaZZZ::onDisable() {
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", "OmoguciKlik");
+}
+
+}  // namespace game

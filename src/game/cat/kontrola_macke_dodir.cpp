@@ -1,0 +1,257 @@
+// Touches on the cat: taps on her parts, slaps and swipes, the belly held still.
+#include "engine/core/engine.h"
+#include "game/cat/kontrola_macke.h"
+#include "game/frame/hit_test.h"
+#include "game/frame/sound_service.h"
+
+namespace game {
+
+namespace {
+// Things in front of or around the cat that a cat who will not play does not answer for:
+// buttons, the floor, the bathroom's shower, sponge and tap, the bed, blockers.
+bool nijeMacka(const std::string& name) {
+    for (const char* n : {"Dugme", "pod", "Tus", "Sundjer", "GameObject", "blokada", "Col", "Slavina", "Krevet"})
+        if (name.find(n) != std::string::npos) return true;
+    return false;
+}
+bool ima(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+}  // namespace
+
+std::string KontrolaMacke::pogodak() {
+    engine::Engine& e = engine();
+    return RaycastFunct(e, e.mainCamera(), e.input().mousePosition(), 50);
+}
+
+void KontrolaMacke::update() {
+    const engine::Input& in = engine().input();
+    if (in.getMouseButtonDown(0)) pritisak();
+    if (in.getMouseButtonUp(0)) pustanje();
+}
+
+void KontrolaMacke::pritisak() {
+    PozicijaMisPocetna = engine().input().mousePosition();
+    MozeSlushanje = false;
+    sakrijSlushanje();
+    rez = pogodak();
+    if (DaliHoceDaSeIgra && mozeanimacija) {
+        if (rez == "StomakKol") {
+            startRoutine(proveriSwipeStomaka(), "ProveriSwipeStomaka");
+            drziPristisnuto = true;
+        } else if (ima(rez, "GlavaKol")) {
+            PoceoGlavu = true;
+        } else if (rez.empty() && !KomunikacijaFlags::Chartboost) {
+            // Under a full-screen advertisement the ray sees nothing, which must not pass for
+            // a swipe on empty space.
+            log("Poceo swipe");
+            PoceoSwipe = true;
+        }
+    }
+    if (ima(rez, "Hrana")) pocniHranu();
+}
+
+void KontrolaMacke::pustanje() {
+    SobaZaIgruiKadJeMazis = false;
+    drziPristisnuto = false;
+    PozicijaMisKrajnja = engine().input().mousePosition();
+    if (PoceoGlavu) {
+        Glava();
+    } else if (PoceoSwipe) {
+        ZavrshiSwipe();
+    } else if (PoceoStomak) {
+        // Food held in the hand will be let go ahead of this, once the cat can eat.
+        ZavrsiStomak();
+    } else if (pogodak() == rez) {
+        tapNa(rez);
+    }
+    // Now and then the talking cycle may suggest the mini-games.
+    if (brojac % 5 == 0) hocedaIgraMiniIgrice = true;
+}
+
+void KontrolaMacke::tapNa(const std::string& name) {
+    // While touches are off (asleep, angry, playing) no tap may pose her, refusals included.
+    if (!mozeanimacija) return;
+    if (DaliHoceDaSeIgra) {
+        if (name == "NogaKol") {
+            PustiAnimaciju(30);
+            zvukPosle(7, 0.2);
+        } else if (name == "LevaRukaKol") {
+            PustiAnimaciju(28);
+            zvuk(27);
+        } else if (name == "DesnaRukaKol") {
+            PustiAnimaciju(29);
+            zvuk(27);
+        } else if (name == "StomakKol") {
+            // Let go before the belly check looked: a tickle, not a stroke.
+            log("TAP PO STOMAKU ANIMCIJA grebe ekran ili golicanje");
+            PustiAnimaciju(1);
+            startRoutine(tapStomak(engine().random().range(0, 2)), "TapStomak");
+            PoceoStomak = false;
+        }
+        return;
+    }
+    if (name.empty() || nijeMacka(name)) return;
+    if (AktivanSettingsEkran || aktivnidodatniekrani) return;
+    log(name);
+    PustiAnimacijuKadNeceDaSeIgra();
+}
+
+engine::Routine KontrolaMacke::tapStomak(int varijanta) {
+    co_await engine::wait(0.01);
+    if (varijanta == 1) {
+        PustiAnimaciju(21);
+        zvukPosle(26, 0.2);
+    } else {
+        PustiAnimaciju(22);
+        zvukPosle(25, 0.2);
+    }
+}
+
+// ---- the head ---------------------------------------------------------------------------
+
+void KontrolaMacke::Glava() {
+    const Svajp s = svajp();
+    if (udaranjeBrojac == 3) {
+        mozeanimacija = false;
+        startRoutine(ljutnja(), "Ljutnja");
+    } else if (s == Svajp::Ulevo) {
+        log("SWIPE LEVO");
+        PustiAnimaciju(25);
+        zvuk(8);
+        ++udaranjeBrojac;
+    } else if (s == Svajp::Udesno) {
+        log("SWIPE DESNO");
+        PustiAnimaciju(26);
+        zvuk(8);
+        ++udaranjeBrojac;
+    } else if (s == Svajp::Nema) {
+        log("Nije SWAJP GLAVE Udarac u glavu");
+        if (rez == "GlavaKol") {
+            if (ctrlZvuka) ctrlZvuka->ZaustaviZvuk();
+            kod(1);
+            startRoutine(tapGlava(), "TapGlava");
+        }
+    }
+    // Straight up or down over the head is no slap at all.
+    PoceoGlavu = false;
+}
+
+engine::Routine KontrolaMacke::tapGlava() {
+    // Through idle first, so the tap plays from its start even while it is already showing.
+    co_await engine::wait(0.01);
+    PustiAnimaciju(27);
+    zvuk(20);
+    ++udaranjeBrojac;
+}
+
+engine::Routine KontrolaMacke::ljutnja() {
+    co_await engine::wait(0.3);
+    udaranjeBrojac = 0;
+    PustiAnimaciju(24);
+    zvuk(9);
+    co_await engine::wait(1.0);
+    mozeanimacija = true;
+}
+
+// ---- swipes on empty space --------------------------------------------------------------
+
+void KontrolaMacke::ZavrshiSwipe() {
+    PoceoSwipe = false;
+    switch (svajp()) {
+        case Svajp::Ulevo:
+            log("SWIPE DESNO PRAZNO " + rez);
+            PustiAnimaciju(20);
+            zvuk(28);
+            break;
+        case Svajp::Udesno:
+            log("SWIPE Levo PRAZNO " + rez);
+            PustiAnimaciju(20);
+            zvuk(28);
+            break;
+        case Svajp::Dole:
+            log("SWIPE DOLE");
+            vertikalno();
+            break;
+        case Svajp::Gore:
+            log("SWIPE GORE");
+            vertikalno();
+            break;
+        case Svajp::Nema:
+            if (MozeSlushanje) Cekaj(1);
+            break;
+    }
+}
+
+void KontrolaMacke::vertikalno() {
+    if (ctrlZvuka) ctrlZvuka->ZaustaviZvuk();
+    kod(1);
+    startRoutine(vertikalniSvajp(), "VertikalniSvajp");
+}
+
+engine::Routine KontrolaMacke::vertikalniSvajp() {
+    co_await engine::wait(0.3);
+    PustiAnimaciju(23);
+    zvukPosle(31, 0.1);
+}
+
+// ---- the belly --------------------------------------------------------------------------
+
+engine::Routine KontrolaMacke::proveriSwipeStomaka() {
+    // A moment tells a swipe across the belly from a hand resting on it.
+    co_await engine::wait(0.3);
+    PozicijaMisKrajnja = engine().input().mousePosition();
+    if (svajp() != Svajp::Nema) PocniStomak();
+    else if (drziPristisnuto) PoceoStomak1();
+}
+
+void KontrolaMacke::PocniStomak() {
+    MozeSlushanje = false;
+    switch (svajp()) {
+        case Svajp::Ulevo:
+            log("SWIPE LEVO");
+            PustiAnimaciju(20);
+            zvuk(28);
+            break;
+        case Svajp::Udesno:
+            log("SWIPE DESNO");
+            PustiAnimaciju(20);
+            zvuk(28);
+            break;
+        case Svajp::Dole:
+            log("SWIPE DOLE");
+            vertikalno();
+            break;
+        case Svajp::Gore:
+            log("SWIPE GORE");
+            vertikalno();
+            break;
+        case Svajp::Nema:
+            break;
+    }
+}
+
+void KontrolaMacke::PoceoStomak1() {
+    MozeSlushanje = false;
+    SobaZaIgruiKadJeMazis = true;  // the play need rises while she is stroked
+    log("Poceo stomak PREDE");
+    PoceoStomak = true;
+    stopRoutine("Cekaj");
+    kod(19);
+    PustiLoop(10);
+}
+
+void KontrolaMacke::ZavrsiStomak() {
+    PoceoStomak = false;
+    startRoutine(krajMazenja(), "KrajMazenja");
+}
+
+engine::Routine KontrolaMacke::krajMazenja() {
+    co_await engine::wait(0.5);
+    // A stroke begun again in the meantime owns the purr and the pose; leave both to it.
+    if (PoceoStomak) co_return;
+    if (!PoceoSwipe) kod(1);
+    Cekaj(0.5);
+    ZaustaviLoop(10);
+    MozeSlushanje = true;
+}
+
+}  // namespace game
