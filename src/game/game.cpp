@@ -64,6 +64,12 @@ void registerGame(engine::Engine& e) {
     registerIdle(r);
     registerBedroom(r);
     registerLocalization(r);
+    registerKitchen(r);
+    registerBathroom(r);
+    registerDressUp(r);
+    registerPlayRoom(r);
+    registerPiano(r);
+    registerBubbles(r);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

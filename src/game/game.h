@@ -11,5 +11,11 @@ void registerCat(engine::Registry& r);
 void registerIdle(engine::Registry& r);
 void registerBedroom(engine::Registry& r);
 void registerLocalization(engine::Registry& r);
+void registerKitchen(engine::Registry& r);
+void registerBathroom(engine::Registry& r);
+void registerDressUp(engine::Registry& r);
+void registerPlayRoom(engine::Registry& r);
+void registerPiano(engine::Registry& r);
+void registerBubbles(engine::Registry& r);
 
 }  // namespace game
