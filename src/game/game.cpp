@@ -41,6 +41,7 @@ void registerGame(engine::Engine& e) {
     r.add<glavnaSoba>("glavnaSoba");
     r.add<UgasiCaleta>("UgasiCaleta");
     r.add<SmoothFollow2D>("SmoothFollow2D");
+    r.add<PrikaciNa>("PrikaciNa");
     auto& anchor = r.add<EdgeAnchor>("EdgeAnchor");
     withBase<ZalepiDole>(r, "ZalepiDole", anchor);
     withBase<ZalepiGore>(r, "ZalepiGore", anchor);

@@ -74,3 +74,13 @@ void SmoothFollow2D::update() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void PrikaciNa::describe(engine::Describe<PrikaciNa>& d) { d.field("roditelj", &PrikaciNa::roditelj); }
+
+void PrikaciNa::awake() {
+    if (roditelj) transform().setParent(&roditelj->transform(), false);
+}
+
+}  // namespace game

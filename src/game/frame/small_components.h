@@ -101,3 +101,17 @@ private:
 };
 
 }  // namespace game
+
+namespace game {
+
+// Hangs its object on another one when the scene starts (keeping its local position), so that
+// things kept in their own scene file can ride on the cat's body: glasses on her head, the point
+// her mouth takes food at.
+class PrikaciNa : public engine::Component {
+public:
+    engine::GameObject* roditelj = nullptr;
+    static void describe(engine::Describe<PrikaciNa>& d);
+    void awake() override;
+};
+
+}  // namespace game
