@@ -141,7 +141,8 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
     style.align = it.alignment == engine::TextAlign::Left ? TextAlign::Left
                   : it.alignment == engine::TextAlign::Right ? TextAlign::Right : TextAlign::Centre;
     style.maxWidth = it.maxWidthPx;
-    const std::string key = it.asset + '\x1f' + std::to_string(style.sizePx) + '\x1f' +
+    style.family = it.font;
+    const std::string key = it.asset + '\x1f' + it.font + '\x1f' + std::to_string(style.sizePx) + '\x1f' +
                             std::to_string(static_cast<int>(style.align)) + '\x1f' + std::to_string(style.maxWidth);
     auto& entry = textTextures_[key];
     if (!entry) {

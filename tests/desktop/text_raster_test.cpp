@@ -275,6 +275,26 @@ TEST(TextRasterizer, TriesGivenFontFilesFirst) {
     EXPECT_EQ(custom.fontFamily(layout.glyphs.back().face), "Noto Sans Thai");
 }
 
+// A text's font (the Thai font a loader gives Thai texts) draws what it has; the rest falls back.
+TEST(TextRasterizer, TheStylesFamilyDrawsWhatItHas) {
+    struct Case { const char* family; const char* thai; const char* latin; };
+    const Case cases[] = {
+        {"Noto Serif Thai", "Noto Serif Thai", "Noto Sans"},  // fonts-noto-core; it has no Latin letters
+        {"", "Noto Sans Thai", "Noto Sans"},
+        {"No Such Family", "Noto Sans Thai", "Noto Sans"},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = text().placements("Maca แมว", {20, TextAlign::Left, 0, c.family});
+        ASSERT_EQ(layout.glyphs.size(), 8u) << c.family;
+        EXPECT_EQ(text().fontFamily(layout.glyphs.front().face), c.latin) << c.family;
+        EXPECT_EQ(text().fontFamily(layout.glyphs.back().face), c.thai) << c.family;
+    }
+    // The same string in two fonts is two pictures.
+    const RenderedText& serif = text().render("แมว", {30, TextAlign::Left, 0, "Noto Serif Thai"});
+    const std::vector<uint8_t> serifPixels = serif.bitmap.rgba;
+    EXPECT_NE(text().render("แมว", {30}).bitmap.rgba, serifPixels);
+}
+
 TEST(TextRasterizer, SurvivesBrokenUtf8) {
     const RenderedText& r = text().render("Ma\xC3\x28" "ca\xF0\x9F", {20});
     EXPECT_FALSE(r.bitmap.empty());

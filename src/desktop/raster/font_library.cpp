@@ -173,6 +173,14 @@ int FontLibrary::faceFor(char32_t c) {
     return chosen;
 }
 
+int FontLibrary::faceOfFamily(const std::string& family) {
+    if (family.empty()) return -1;
+    if (auto it = families_.find(family); it != families_.end()) return it->second;
+    const int face = addFamily(family);
+    families_.emplace(family, face);
+    return face;
+}
+
 // Last resort for a character none of the preferred fonts has: whatever fontconfig knows that covers it.
 int FontLibrary::askFontconfigFor(char32_t c) {
     if (c < 0x20 || c == 0xFFFD) return -1;

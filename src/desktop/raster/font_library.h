@@ -31,6 +31,8 @@ public:
 
     // Index of the first font that draws this character, or -1 when none on the machine does.
     int faceFor(char32_t c);
+    // The face of a family asked for by name (found once), or -1 when the machine lacks it.
+    int faceOfFamily(const std::string& family);
     bool hasChar(int face, char32_t c) const;
     int faceCount() const { return static_cast<int>(faces_.size()); }
     // The font everything else falls back to for metrics (the first one found).
@@ -57,6 +59,7 @@ private:
     int explicitFaces_ = 0;    // faces_[0 .. explicitFaces_) came from preferredFontFiles
     int arabicForms_ = -1;     // the font preferred for Arabic presentation forms
     std::unordered_map<char32_t, int> choice_;
+    std::unordered_map<std::string, int> families_;
 };
 
 // Arabic letters the game has already shaped into their joined forms (and laid out in visual order).

@@ -72,8 +72,10 @@ bool isNeutral(hb_script_t s) { return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_I
 
 class ParagraphShaper {
 public:
-    ParagraphShaper(FontLibrary& fonts, std::string_view text, const std::vector<CodePoint>& cps, int size64)
-        : fonts_(fonts), text_(text), cps_(cps), size64_(size64), buffer_(hb_buffer_create()) {}
+    ParagraphShaper(FontLibrary& fonts, std::string_view text, const std::vector<CodePoint>& cps, int size64,
+                    int preferredFace)
+        : fonts_(fonts), text_(text), cps_(cps), size64_(size64), preferred_(preferredFace),
+          buffer_(hb_buffer_create()) {}
     ~ParagraphShaper() { hb_buffer_destroy(buffer_); }
     ParagraphShaper(const ParagraphShaper&) = delete;
     ParagraphShaper& operator=(const ParagraphShaper&) = delete;
@@ -106,7 +108,7 @@ private:
                 run->end = i + 1;
                 continue;
             }
-            int face = fonts_.faceFor(c);
+            int face = fonts_.hasChar(preferred_, c) ? preferred_ : fonts_.faceFor(c);
             if (face < 0) face = follows ? run->face : fonts_.primaryFace();
             if (follows && face == run->face && (isNeutral(script) || isNeutral(run->script) || script == run->script)) {
                 if (isNeutral(run->script)) run->script = script;
@@ -147,6 +149,7 @@ private:
     std::string_view text_;
     const std::vector<CodePoint>& cps_;
     int size64_;
+    int preferred_;  // the style's family, when it has the character
     hb_buffer_t* buffer_;
     int current_ = -1;
 };
@@ -193,7 +196,7 @@ TextLayout TextLayouter::layout(std::string_view text, const TextStyle& style) {
     for (size_t i = 0; i < cps.size(); ++i) cpAtByte[cps[i].offset] = static_cast<int>(i);
     cpAtByte[text.size()] = static_cast<int>(cps.size());
 
-    ParagraphShaper shaper(fonts_, text, cps, size64);
+    ParagraphShaper shaper(fonts_, text, cps, size64, fonts_.faceOfFamily(style.family));
     struct LaidLine {
         std::vector<Shaped> glyphs;
         int64_t width64 = 0;

@@ -2,6 +2,7 @@
 // Where every glyph of a string goes: font fallback per character, HarfBuzz shaping per run, line breaking
 // and alignment. Kept apart from drawing so tests can check placements without looking at pixels.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct TextStyle {
     float sizePx = 16;   // em size in pixels
     TextAlign align = TextAlign::Left;
     float maxWidth = 0;  // wrap lines longer than this many pixels; 0 never wraps
+    // A font family that draws every character it has, ahead of the usual list; "" for none.
+    std::string family = "";
     bool operator==(const TextStyle&) const = default;
 };
 

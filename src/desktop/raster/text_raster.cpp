@@ -8,12 +8,14 @@ namespace {
 
 std::string cacheKey(const std::string& text, const TextStyle& style) {
     std::string key;
-    key.reserve(text.size() + 12);
+    key.reserve(text.size() + style.family.size() + 13);
     char bytes[sizeof(float) * 2 + 1];
     std::memcpy(bytes, &style.sizePx, sizeof(float));
     std::memcpy(bytes + sizeof(float), &style.maxWidth, sizeof(float));
     bytes[sizeof(float) * 2] = static_cast<char>(style.align);
     key.append(bytes, sizeof(bytes));
+    key += style.family;
+    key += '\x1f';
     key += text;
     return key;
 }

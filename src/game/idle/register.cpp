@@ -1,8 +1,19 @@
 // What the cat does on her own when left alone, and the tap-quickly chest prompt.
 #include "game/game.h"
+#include "game/idle/check_touch.h"
+#include "game/idle/check_touch_tap.h"
+#include "game/idle/chest_touch_opener.h"
+#include "game/idle/random_terror.h"
+#include "game/idle/tap_meter.h"
 
 namespace game {
 
-void registerIdle(engine::Registry&) {}
+void registerIdle(engine::Registry& r) {
+    r.add<RandomTerror>("RandomTerror");
+    r.add<CheckTouch>("CheckTouch");
+    r.add<CheckTouchTap>("CheckTouchTap");
+    r.add<TapMeter>("TapMeter");
+    r.add<ChestTouchOpener>("ChestTouchOpener");
+}
 
 }  // namespace game

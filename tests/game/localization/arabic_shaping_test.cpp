@@ -74,6 +74,14 @@ const Case kCases[] = {
     {"LatinWordInside", "Maca قطة", u8(U"\uFE94\uFEC4\uFED7 Maca")},
     // Each line by itself; the break stays where it was.
     {"TwoLines", "قطة\nسلام", u8(U"\uFE94\uFEC4\uFED7\n\uFEE1\uFEFC\uFEB3")},
+    // The language's own name: alef isolated FE8D, lam initial FEDF, ain medial FECC, reh final
+    // FEAE, then beh starts again initial FE91 (reh never joins forwards), yeh medial FEF4, teh
+    // marbuta final FE94.
+    {"LanguageName", "العربية", u8(U"\uFE94\uFEF4\uFE91\uFEAE\uFECC\uFEDF\uFE8D")},
+    // "I have 3 cats": ain initial FECB, noon medial FEE8, dal final FEAA, yeh isolated FEF1 (dal
+    // never joins forwards) | the digit three as U+0663 | qaf initial FED7, tah medial FEC4, tah final
+    // FEC2. A digit between Arabic words sits between them in the turned-round line.
+    {"DigitInsideASentence", "عندي 3 قطط", u8(U"\uFEC2\uFEC4\uFED7 \u0663 \uFEF1\uFEAA\uFEE8\uFECB")},
     {"LatinPassesThrough", "Hello, Maca!", "Hello, Maca!"},
     {"LatinDigitsStillArabicIndic", "Level 5", u8(U"Level \u0665")},
     {"Empty", "", ""},

@@ -1,0 +1,35 @@
+#include "game/localization/slojevi_teksta.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/render.h"
+
+namespace game {
+
+namespace {
+void naSloj(engine::Component& c, const std::string& sloj, int red) {
+    auto* r = c.gameObject().getComponent<engine::TextRenderer>();
+    if (!r) {
+        c.log(c.name() + ": nema tekst za sloj " + sloj);
+        return;
+    }
+    r->sortingLayer = sloj;
+    r->sortingOrder = red;
+}
+}  // namespace
+
+void TextLayer::describe(engine::Describe<TextLayer>& d) {
+    d.field("NazivLayera", &TextLayer::NazivLayera);
+    d.field("sortingOrder", &TextLayer::sortingOrder);
+}
+
+void TextLayer::start() { naSloj(*this, NazivLayera, sortingOrder); }
+
+void textLayers::describe(engine::Describe<textLayers>& d) {
+    d.field("sortingID", &textLayers::sortingID);
+    d.field("sortingLayer", &textLayers::sortingLayer);
+    d.op("RefreshText", &textLayers::RefreshText);
+}
+
+void textLayers::RefreshText() { naSloj(*this, sortingID, sortingLayer); }
+
+}  // namespace game
