@@ -22,7 +22,9 @@ void xmlParser::describe(engine::Describe<xmlParser>& d) {
 
 std::string xmlParser::kljuc() const {
     const engine::Store* s = engine().store();
-    return s ? s->getString("jezik") : std::string();
+    // Before the first scene has chosen a language there is none stored: that is English.
+    const std::string k = s ? s->getString("jezik") : std::string();
+    return k.empty() ? std::string(kEngleskiJezik) : k;
 }
 
 void xmlParser::naFont(const std::string& font) {

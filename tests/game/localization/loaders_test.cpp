@@ -118,8 +118,15 @@ TEST_P(UnknownKey, ReadsEnglishAndNamesTheMissingTable) {
     EXPECT_TRUE(g.logged("Tabela Lokalizacija/" + GetParam() + ": nema datoteke; tekstovi se uzimaju iz engleske"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, UnknownKey, ::testing::Values("Klingonski", "", "Francuski"),
-                         [](const auto& info) { return info.param.empty() ? std::string("Empty") : info.param; });
+INSTANTIATE_TEST_SUITE_P(Keys, UnknownKey, ::testing::Values("Klingonski", "Francuski"),
+                         [](const auto& info) { return info.param; });
+
+// Before the first scene has stored a language there is none: that is English, and nothing is missing.
+TEST_F(MainLoader, NoStoredLanguageIsEnglish) {
+    open("");
+    for (std::size_t k = 0; k < 74; ++k) EXPECT_EQ(text(k).text, latin("en", "main", entry(k))) << "text " << k;
+    EXPECT_FALSE(g.logged("nema datoteke"));
+}
 
 TEST_F(MainLoader, ZAndXStepThroughTheLanguagesInTheTablesOrder) {
     open("Engleski");
