@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         d.shot = o.shot;
         d.fullscreen = o.fullscreen;
         d.fonts = o.fonts;
+        d.frameStats = o.frameStats;
         return app::runWindowed(h, d);
     } catch (const std::exception& e) {
         std::cerr << "maca: " << e.what() << "\n";

@@ -14,6 +14,7 @@ const char* usage() {
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --font FILE         try this font file first (may be given more than once)\n"
            "  --verbose           print the game's log lines to stderr\n"
+           "  --frame-stats S     play S seconds in the window, then print frame times and quit\n"
            "  --headless --script FILE   run an automation script without a window\n"
            "  --shot FILE.png [--script FILE]   play the script (or two seconds) in the window, save a screenshot, exit\n"
            "  --fresh-store       delete the save file first (for scripted checks)\n"
@@ -40,6 +41,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--shot") { auto v = value(i, a); if (!v) return std::nullopt; o.shot = *v; }
         else if (a == "--store") { auto v = value(i, a); if (!v) return std::nullopt; o.store = *v; }
         else if (a == "--assets") { auto v = value(i, a); if (!v) return std::nullopt; o.assets = *v; }
+        else if (a == "--frame-stats") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            o.frameStats = std::strtod(v->c_str(), &end);
+            if (!end || *end || !(o.frameStats > 0)) { error = "--frame-stats needs a number of seconds"; return std::nullopt; }
+        }
         else if (a == "--font") { auto v = value(i, a); if (!v) return std::nullopt; o.fonts.push_back(*v); }
         else if (a == "--seed") {
             auto v = value(i, a);

@@ -17,6 +17,7 @@ struct Options {
     bool freshStore = false;
     bool verbose = false;
     bool fullscreen = false;
+    double frameStats = 0;  // --frame-stats SECONDS: play that long, then print frame times and quit
     uint64_t seed = 0;
     bool seedGiven = false;
     engine::Vec2 size{540, 960};

@@ -1,6 +1,9 @@
 #include "app/windowed.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 #include <iostream>
 #include <thread>
 
@@ -12,6 +15,24 @@
 #include "platform/local_notifications.h"
 
 namespace app {
+
+namespace {
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+// The first frames load and warm caches; they are left out.
+void printFrameStats(std::vector<double> frameMs, std::vector<double> workMs) {
+    const std::size_t skip = std::min<std::size_t>(30, frameMs.size());
+    frameMs.erase(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(skip));
+    workMs.erase(workMs.begin(), workMs.begin() + static_cast<std::ptrdiff_t>(skip));
+    std::printf("frames %zu; between frames median %.2f ms, p99 %.2f ms; work per frame median %.2f ms, p99 %.2f ms\n",
+                frameMs.size(), percentile(frameMs, 0.5), percentile(frameMs, 0.99), percentile(workMs, 0.5),
+                percentile(workMs, 0.99));
+}
+}  // namespace
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -121,7 +142,11 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
 
     host.launch();
     auto last = Clock::now();
+    const auto playStarted = Clock::now();
+    std::vector<double> frameMs, workMs;  // --frame-stats: time between frames, and each frame's own work
+    auto nextFrame = Clock::now();
     while (window.open() && !host.quit()) {
+        const auto frameStart = Clock::now();
         window.pollEvents(host.engine().input(), cb);
         if (host.quit()) break;
         const double dt = secondsSince(last);
@@ -133,7 +158,20 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         }
         host.frame(dt);
         present();
+        const auto workEnd = Clock::now();
+        // Where the display does not wait for its refresh (no vsync, e.g. a virtual display),
+        // pace the loop to 60 frames a second instead of spinning.
+        nextFrame += std::chrono::microseconds(16667);
+        const auto now = Clock::now();
+        if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
+        else nextFrame = now;
+        if (o.frameStats > 0) {
+            frameMs.push_back(dt * 1000.0);
+            workMs.push_back(std::chrono::duration<double, std::milli>(workEnd - frameStart).count());
+            if (std::chrono::duration<double>(Clock::now() - playStarted).count() >= o.frameStats) break;
+        }
     }
+    if (o.frameStats > 0) printFrameStats(frameMs, workMs);
     return 0;
 }
 

@@ -11,6 +11,7 @@ struct WindowedOptions {
     std::string shot;    // save a screenshot here at the end and exit
     bool fullscreen = false;
     std::vector<std::string> fonts;
+    double frameStats = 0;  // play this many seconds, then print frame times and quit
 };
 
 // Plays the game in a window until it quits. Returns the process exit code.
