@@ -115,13 +115,23 @@ void GameObject::setActive(bool active) {
 void GameObject::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    // A child that moves itself to another parent while it wakes or sleeps (PrikaciNa does)
+    // changes the list; the others must still be reached, and the one that left is its new
+    // parent's business.
+    std::vector<GameObject*> kids;
+    kids.reserve(children_.size());
+    for (auto& c : children_) kids.push_back(c.get());
+    auto refreshKids = [&](bool on) {
+        for (GameObject* k : kids)
+            if (k->parent_ == this) k->refreshActive(on);
+    };
     if (now) {
         activeInHierarchy_ = true;
         engine_.objectActivated(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(true);
+        refreshKids(true);
     } else {
         engine_.objectDeactivated(*this);
-        for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(false);
+        refreshKids(false);
         activeInHierarchy_ = false;
     }
 }

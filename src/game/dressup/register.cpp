@@ -1,8 +1,13 @@
-// The dress-up room: glasses and outfits.
+// The dress-up room: glasses and outfits, and the ornaments swaying on their strings.
+#include "game/dressup/dress_up.h"
+#include "game/dressup/njihanje.h"
 #include "game/game.h"
 
 namespace game {
 
-void registerDressUp(engine::Registry&) {}
+void registerDressUp(engine::Registry& r) {
+    r.add<dressUp>("dressUp");
+    r.add<Njihanje>("Njihanje");
+}
 
 }  // namespace game

@@ -90,6 +90,28 @@ TEST_F(Lifecycle, ObjectsCreatedInactiveAwakeWhenFirstActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p.awake", "p.onEnable"}));
 }
 
+// A child that moves itself to another parent as it wakes does not keep its former siblings asleep.
+class MovesAway : public Component {
+public:
+    GameObject* to = nullptr;
+    void awake() override { transform().setParent(&to->transform(), false); }
+};
+
+TEST_F(Lifecycle, AChildMovingAwayAsItWakesLeavesItsSiblingsAwake) {
+    GameObject& elsewhere = e.createObject("elsewhere");
+    GameObject& room = e.createObject("room");
+    room.setActive(false);
+    GameObject& a = e.createObject("a", &room);
+    GameObject& mover = e.createObject("mover", &room);
+    GameObject& b = e.createObject("b", &room);
+    e.addComponent<MovesAway>(mover).to = &elsewhere;
+    room.setActive(true);
+    EXPECT_TRUE(a.activeInHierarchy());
+    EXPECT_TRUE(b.activeInHierarchy());
+    EXPECT_TRUE(mover.activeInHierarchy());
+    EXPECT_EQ(mover.parent(), &elsewhere);
+}
+
 TEST_F(Lifecycle, DestroyWithDelayHappensAtTheEndOfTheFrame) {
     GameObject& o = e.createObject("gone");
     probe(o, "p");

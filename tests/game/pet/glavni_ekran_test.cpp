@@ -267,7 +267,7 @@ TEST_F(MainScreen, TheGiftBoxHintsOnceAndOpensIntoOneGift) {
     g.tap("PoklonceCol");
     EXPECT_FALSE(shown("PoklonKutija"));
     EXPECT_FALSE(shown("RukaPoklon"));
-    const int gifts = shown("PoklonRiba") + shown("PoklonMis") + shown("PoklonLopta");
+    const int gifts = shown("Poklon0") + shown("Poklon1") + shown("Poklon2");
     EXPECT_EQ(gifts, 1);
     // the second time there is no hint
     g.tap("PoklonDugme");
@@ -292,6 +292,7 @@ TEST_F(MainScreen, AnUnwillingCatGetsNoKissAndNoGiftBox) {
 }
 
 TEST_F(MainScreen, TheChestOffersTheVideoTheFirstTime) {
+    g.engine().findIncludingInactive("KovcegDuggme")->setActive(true);  // shown once a video is ready
     g.tap("KovcegDuggme");
     EXPECT_TRUE(shown("WatchVideoEkran"));
     EXPECT_EQ(g.store().getString("PrviPutWatchVideoDijalog"), "sss");

@@ -1,0 +1,26 @@
+#include "game/dressup/njihanje.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void Njihanje::describe(engine::Describe<Njihanje>& d) {
+    d.field("amplituda", &Njihanje::amplituda);
+    d.field("period", &Njihanje::period);
+    d.field("faza", &Njihanje::faza);
+}
+
+void Njihanje::awake() { osnova_ = transform().localEulerAngles().z; }
+
+void Njihanje::update() {
+    if (period <= 0) return;
+    const double t = engine().time().time / period + faza;
+    engine::Vec3 r = transform().localEulerAngles();
+    r.z = osnova_ + amplituda * static_cast<float>(std::sin(2.0 * std::numbers::pi * t));
+    transform().setLocalEulerAngles(r);
+}
+
+}  // namespace game
