@@ -26,6 +26,10 @@ void KontrolaMacke::describe(engine::Describe<KontrolaMacke>& d) {
     d.field("Muve", &KontrolaMacke::Muve);
     d.field("OblacicGladnaMacka", &KontrolaMacke::OblacicGladnaMacka);
     d.field("SlushanjeObjekat", &KontrolaMacke::SlushanjeObjekat);
+    d.field("UstaTacka", &KontrolaMacke::UstaTacka);
+    d.field("HolderHranaSve", &KontrolaMacke::HolderHranaSve);
+    d.field("efekatPapricica", &KontrolaMacke::efekatPapricica);
+    d.field("MackaMat", &KontrolaMacke::MackaMat);
     d.op("PremiumAnimacije", &KontrolaMacke::PremiumAnimacije);
     d.op("PustiAnimaciju", &KontrolaMacke::PustiAnimaciju);
     d.op("PustiAnimacijuKadNeceDaSeIgra", &KontrolaMacke::PustiAnimacijuKadNeceDaSeIgra);
@@ -40,6 +44,10 @@ void KontrolaMacke::describe(engine::Describe<KontrolaMacke>& d) {
 
 void KontrolaMacke::start() {
     Sirina = engine().screenSize().x;
+    materijal_ = MaterijalMacke(MackaMat);
+    // The plates, not the belt: every bite is followed by a new food on its plate.
+    trakaSaHranom = false;
+    PaliNovuHranu = true;
     Cekaj(2);
 }
 

@@ -2,12 +2,14 @@
 // The cat herself, on "KontrolaMacke". Touches on her body become reactions (a code on her
 // animator's "MackaAnimacija" and a sound); the fourth hit on the head makes her angry; a belly
 // held still purrs; a cat who is not willing to play refuses and then shows what she needs.
-// The rooms and the main screen ask for a reaction through PremiumAnimacije.
+// The rooms and the main screen ask for a reaction through PremiumAnimacije. In the kitchen she
+// is fed: food dragged from a plate to her mouth (kontrola_macke_hrana.cpp).
 #include <string>
 #include <vector>
 
 #include "engine/core/animation_animator.h"
 #include "engine/core/registry.h"
+#include "game/cat/materijal_macke.h"
 #include "game/cat/svajp.h"
 #include "game/frame/shared_flags.h"
 
@@ -24,6 +26,11 @@ public:
     engine::GameObject* Muve = nullptr;               // the flies round a dirty cat
     engine::GameObject* OblacicGladnaMacka = nullptr;  // the hungry bubble
     engine::GameObject* SlushanjeObjekat = nullptr;    // the talking cycle's listening object
+    // Feeding, set in the scene.
+    engine::GameObject* UstaTacka = nullptr;        // the point at her mouth food is measured against
+    engine::GameObject* HolderHranaSve = nullptr;   // the kitchen's plates, its children 0, 1 and 2
+    engine::GameObject* efekatPapricica = nullptr;  // the hot pepper's fire puffs
+    engine::GameObject* MackaMat = nullptr;         // her body: the sprites whose material is tinted
 
     // State.
     bool mozeanimacija = true;  // touches on the body may start reactions
@@ -40,6 +47,19 @@ public:
     int udaranjeBrojac = 0;  // hits on the head since she was last angry
     bool jednomPustiDaNecedaSeIgra = true;  // a refusal may start
     int brojac = 0;  // timed reactions played
+
+    // Feeding state.
+    engine::GameObject* Hrana1 = nullptr;  // the food item in the hand (or gliding back)
+    bool PoceoHrana = false;               // a food item is held
+    bool VratiHranu = false;               // the item let go glides back
+    engine::Vec3 PocetnaPozHrana{};        // where it glides back to
+    float OtvaranjeHrana = 0;              // how far the mouth is open, 0..1
+    bool necevisedaJede = false;           // she takes no more food
+    bool animacijaDaNeceDaJede = true;     // the refusal may play on the next lift
+    int pojedenaHrana = 0;                 // bites eaten since she last slept
+    bool trakaSaHranom = true;             // the food belt is in use: plates are not refilled
+    bool KaCrveno = false;                 // her colour is going toward red
+    bool KaBelo = false;                   // and back toward white
 
     static void describe(engine::Describe<KontrolaMacke>& d);
     void start() override;
@@ -77,9 +97,18 @@ private:
     engine::Routine tapStomak(int varijanta);
     engine::Routine vertikalniSvajp();
 
-    // Feeding's hooks: a food item lifted, and a cat going to sleep forgets her meals.
-    void pocniHranu() {}
-    void zaboraviObroke() {}
+    // Feeding (kontrola_macke_hrana.cpp).
+    void pocniHranu();      // a food item lifted
+    void drziHranu();       // every frame: the item under the finger, or gliding back
+    void otvoriUsta(float koliko);  // 0 shut .. 1 wide open
+    void pustiHranu();      // the finger lets the item go
+    void PojediHranu();
+    void napuniTanjir();    // the plate the bite came from brings another food
+    void zaboraviObroke();  // a cat going to sleep forgets her meals
+    void bojaMacke();       // every frame: the pepper's tint
+    engine::Routine odbijHranu();
+    engine::Routine promeniBoju();
+    MaterijalMacke materijal_;
 
     // Reactions and sounds (kontrola_macke.cpp).
     void kod(int code);  // the animator's code, no timer

@@ -25,7 +25,11 @@ std::string KontrolaMacke::pogodak() {
 void KontrolaMacke::update() {
     const engine::Input& in = engine().input();
     if (in.getMouseButtonDown(0)) pritisak();
+    // Between press and release, so a food is under the finger on the very frame it is lifted
+    // and is measured where it was let go.
+    drziHranu();
     if (in.getMouseButtonUp(0)) pustanje();
+    bojaMacke();
 }
 
 void KontrolaMacke::pritisak() {
@@ -57,8 +61,9 @@ void KontrolaMacke::pustanje() {
         Glava();
     } else if (PoceoSwipe) {
         ZavrshiSwipe();
+    } else if (PoceoHrana) {
+        pustiHranu();
     } else if (PoceoStomak) {
-        // Food held in the hand will be let go ahead of this, once the cat can eat.
         ZavrsiStomak();
     } else if (pogodak() == rez) {
         tapNa(rez);

@@ -1,0 +1,28 @@
+#include "game/kitchen/kuhinja_hrana.h"
+
+#include "engine/core/engine.h"
+#include "game/kitchen/tanjir.h"
+
+namespace game {
+
+void kuhinjaHrana::describe(engine::Describe<kuhinjaHrana>& d) {
+    d.field("kojaHrana", &kuhinjaHrana::kojaHrana);
+    d.field("efekat", &kuhinjaHrana::efekat);
+}
+
+void kuhinjaHrana::onEnable() {
+    // No check against the other plates: a refill may bring what a neighbour already shows.
+    kojaHrana = izvuciHranu(engine().random());
+    startRoutine(dopuni(), "Dopuni");
+}
+
+engine::Routine kuhinjaHrana::dopuni() {
+    co_await engine::wait(1.0);
+    // The eaten food is already hidden; the plate has shown nothing until now.
+    engine().send("ZvuciSve", "PustiZvuk", 1);
+    if (efekat) efekat->setActive(true);
+    pokaziHranu(gameObject(), kojaHrana);
+    setEnabled(false);
+}
+
+}  // namespace game

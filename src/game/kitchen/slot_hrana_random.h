@@ -1,0 +1,66 @@
+#pragma once
+// A plate's first fill, each time the plate is shown (every entry into the kitchen): every food
+// hidden, one drawn, and a moment later shown. The three plates differ only in how they keep
+// clear of each other: the first looks at the second and third, the second at the third, and
+// the third at nobody. They compare the values drawn (kept class-wide, across kitchen visits),
+// never what a plate ends up showing, so two plates may still meet on the same food.
+#include "engine/core/registry.h"
+
+namespace game {
+
+class PrvoPunjenjeTanjira : public engine::Component {
+public:
+    int kojaHrana = 0;  // the food index this plate shows
+
+    void onEnable() override;
+    // A pending refill must not start again when the plate comes back.
+    void onDisable() override;
+
+    // The food shown instead of `v` when another plate drew it too: the next one, with the
+    // plate's own index skipped and the last index kept.
+    static int sudar(int v);
+
+protected:
+    template <class T>
+    static void opisi(engine::Describe<T>& d) {
+        d.field("kojaHrana", static_cast<int T::*>(&T::kojaHrana));
+    }
+    virtual void zapamti(int izvuceno) = 0;  // into the plate's class-wide value
+    virtual engine::Routine punjenje() = 0;
+    void pokazi();
+};
+
+// The first plate.
+class slotHranaRandom : public PrvoPunjenjeTanjira {
+public:
+    static inline int HranaPrva = 0;
+    static void describe(engine::Describe<slotHranaRandom>& d) { opisi(d); }
+
+private:
+    void zapamti(int v) override { HranaPrva = v; }
+    engine::Routine punjenje() override;
+};
+
+// The second plate.
+class slotHranaRandom1 : public PrvoPunjenjeTanjira {
+public:
+    static inline int HranaDruga = 0;
+    static void describe(engine::Describe<slotHranaRandom1>& d) { opisi(d); }
+
+private:
+    void zapamti(int v) override { HranaDruga = v; }
+    engine::Routine punjenje() override;
+};
+
+// The third plate.
+class slotHranaRandom2 : public PrvoPunjenjeTanjira {
+public:
+    static inline int HranaTreca = 0;
+    static void describe(engine::Describe<slotHranaRandom2>& d) { opisi(d); }
+
+private:
+    void zapamti(int v) override { HranaTreca = v; }
+    engine::Routine punjenje() override;
+};
+
+}  // namespace game
