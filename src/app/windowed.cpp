@@ -12,6 +12,7 @@
 #include "engine/core/audio_system.h"
 #include "harness/driver.h"
 #include "harness/script_runner.h"
+#include "platform/link_opener.h"
 #include "platform/local_notifications.h"
 
 namespace app {
@@ -86,6 +87,9 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
             host.dataPath() + "/maca-podsetnici", [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
         host.setNotifications(notes.get());
     }
+    // Store pages open in the desktop's browser in real play only.
+    platform::DesktopLinkOpener links;
+    if (!scripted) host.setLinkOpener(&links);
     desktop::AudioOutput audio;
     if (auto* a = host.engine().system<engine::AudioSystem>(); a && !scripted)
         a->setMicrophoneBackend(desktop::makeSystemMicrophone());

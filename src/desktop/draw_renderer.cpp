@@ -13,6 +13,23 @@ sf::Color toSf(const engine::Color& c) {
     auto ch = [](float v) { return static_cast<sf::Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
+// Textures are kept with colour premultiplied by alpha and drawn with the matching blend, so the
+// smooth filter never mixes the black of transparent pixels into an edge (a dark seam where a
+// lid's fur meets the head's fur). The tint must then be premultiplied too.
+const sf::BlendMode kPremultiplied(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+sf::Color premultipliedTint(const engine::Color& c) {
+    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    return toSf({c.r * a, c.g * a, c.b * a, a});
+}
+std::vector<sf::Uint8> premultiplied(const std::vector<uint8_t>& rgba) {
+    std::vector<sf::Uint8> out(rgba.size());
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (int k = 0; k < 3; ++k) out[i + k] = static_cast<sf::Uint8>((rgba[i + k] * a + 127) / 255);
+        out[i + 3] = static_cast<sf::Uint8>(a);
+    }
+    return out;
+}
 // Engine screen pixels have y up; SFML's have y down.
 sf::Vector2f flip(Vec3 p, float h) { return {p.x, h - p.y}; }
 float columnLength(const engine::Affine& a, int c) { return std::hypot(a.m[0][c], a.m[1][c]); }
@@ -43,7 +60,7 @@ const sf::Texture* DrawListRenderer::svgTexture(const std::string& asset, int w,
     if (!tex) {
         tex = std::make_unique<sf::Texture>();
         tex->create(static_cast<unsigned>(bmp->width), static_cast<unsigned>(bmp->height));
-        tex->update(bmp->rgba.data());
+        tex->update(premultiplied(bmp->rgba).data());
         tex->setSmooth(true);
     }
     return tex.get();
@@ -90,7 +107,7 @@ void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) 
     if (!tex) return;
     const float top = it.hasCutoff ? std::clamp(1.0f - it.cutoff, 0.0f, 1.0f) : 1.0f;
     if (top <= 0) return;
-    const sf::Color col = toSf(it.color);
+    const sf::Color col = premultipliedTint(it.color);
     const float tw = static_cast<float>(tex->getSize().x), th = static_cast<float>(tex->getSize().y);
     sf::Vertex v[4];
     const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, top, top};
@@ -101,6 +118,7 @@ void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) 
     }
     sf::RenderStates rs;
     rs.texture = tex;
+    rs.blendMode = kPremultiplied;
     t.draw(v, 4, sf::Quads, rs);
 }
 
@@ -151,7 +169,7 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
         entry->metrics = r.metrics;
         if (r.bitmap.width > 0 && r.bitmap.height > 0) {
             entry->texture.create(static_cast<unsigned>(r.bitmap.width), static_cast<unsigned>(r.bitmap.height));
-            entry->texture.update(r.bitmap.rgba.data());
+            entry->texture.update(premultiplied(r.bitmap.rgba).data());
             entry->texture.setSmooth(true);
         }
     }
@@ -165,8 +183,8 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
     s.setOrigin(-off.x, -off.y);
     s.setPosition(origin);
     s.setRotation(angle);
-    s.setColor(toSf(it.color));
-    t.draw(s);
+    s.setColor(premultipliedTint(it.color));
+    t.draw(s, sf::RenderStates(kPremultiplied));
 }
 
 void DrawListRenderer::line(sf::RenderTarget& t, const DrawItem& it, float h) {

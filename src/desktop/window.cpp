@@ -77,6 +77,8 @@ bool mapKey(sf::Keyboard::Key k, engine::Key& out) {
         case K::Right: out = engine::Key::Right; return true;
         case K::Up: out = engine::Key::Up; return true;
         case K::Down: out = engine::Key::Down; return true;
+        case K::Semicolon: out = engine::Key::Semicolon; return true;
+        case K::Quote: out = engine::Key::Quote; return true;
         default: break;
     }
     if (k >= K::A && k <= K::Z) {

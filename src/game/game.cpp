@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/bubbles/think_bubbles.h"
 #include "game/frame/anchors.h"
 #include "game/frame/scene_change.h"
 #include "game/frame/screen_switchers.h"
@@ -24,6 +25,7 @@ void withBase(engine::Registry& r, const char* name, const engine::TypeInfo& bas
 
 void registerGame(engine::Engine& e) {
     registerSharedFlags(e.flags());
+    e.flags().add("ThinkBubbles.PrikazanBubble", &ThinkBubbles::PrikazanBubble, false);
     engine::Registry& r = e.registry();
 
     // frame

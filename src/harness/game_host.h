@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "platform/clock.h"
+#include "platform/link_opener.h"
 #include "platform/local_notifications.h"
 #include "platform/screenshots.h"
 
@@ -51,6 +52,11 @@ public:
         engine_->provide<platform::LocalNotifications>(n ? n : &recordedNotes_);
     }
     platform::FakeNotifications& recordedNotifications() { return recordedNotes_; }
+    // Pages to open (store pages): recorded in headless runs; the window opens them for real.
+    void setLinkOpener(platform::LinkOpener* l) {
+        engine_->provide<platform::LinkOpener>(l ? l : &recordedLinks_);
+    }
+    platform::FakeLinkOpener& recordedLinks() { return recordedLinks_; }
     const std::string& dataPath() const { return paths_.dataPath; }
 
 private:
@@ -62,6 +68,7 @@ private:
     bool paused_ = false;
     platform::RecordingScreenshots recordedShots_;
     platform::FakeNotifications recordedNotes_;
+    platform::FakeLinkOpener recordedLinks_;
     platform::AppPaths paths_;
 };
 

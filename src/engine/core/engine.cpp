@@ -285,8 +285,18 @@ void Engine::markDontDestroyOnLoad(GameObject& o) {
     root->dontDestroyOnLoad_ = true;
 }
 
+// Every object that goes is switched off first, while all of them still exist, so a component's
+// onDisable may still look at objects elsewhere in the scene; only then are they destroyed.
+void Engine::switchOffBeforeTeardown(bool keepKept) {
+    std::vector<GameObject*> going;
+    for (auto& r : roots_)
+        if (!(keepKept && r->dontDestroyOnLoad_)) going.push_back(r.get());
+    for (auto it = going.rbegin(); it != going.rend(); ++it) (*it)->setActive(false);
+}
+
 void Engine::unloadEverything() {
     for (auto& s : systems_) s->sceneUnloading();
+    switchOffBeforeTeardown(false);
     while (!roots_.empty()) destroyNow(*roots_.back());
     destroyQueue_.clear();
     scheduler_.clear();
@@ -306,6 +316,7 @@ void Engine::loadScene(const std::string& name) {
 void Engine::doLoadScene(const std::string& name) {
     if (store_) store_->commit();
     for (auto& s : systems_) s->sceneUnloading();
+    switchOffBeforeTeardown(true);
     for (std::size_t i = roots_.size(); i-- > 0;)
         if (i < roots_.size() && !roots_[i]->dontDestroyOnLoad_) destroyNow(*roots_[i]);
     destroyQueue_.clear();

@@ -186,6 +186,7 @@ public:
     void note(std::string line) { log_.write(std::move(line)); }
 
 private:
+    void switchOffBeforeTeardown(bool keepKept);
     friend class GameObject;
     friend class Component;
     friend class SceneLoader;

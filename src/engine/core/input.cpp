@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 const char* const kKeyNames[] = {"back", "a", "s", "t", "z", "x", "r", "d", "f", "g", "h", "j", "k", "l", "q",
                                  "w", "e", "y", "u", "i", "o", "p", "c", "v", "b", "n", "m", "space", "enter",
-                                 "left", "right", "up", "down"};
+                                 "left", "right", "up", "down", "semicolon", "quote"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

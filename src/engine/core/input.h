@@ -20,9 +20,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Keys the game reads: the device back key and a few development keys (letters by name).
+// Keys the game reads: the device back key, a few development keys (letters by name), and the
+// home row with the row above it, which play the piano room's keys on a computer keyboard.
 enum class Key { Back, A, S, T, Z, X, R, D, F, G, H, J, K, L, Q, W, E, Y, U, I, O, P, C, V, B, N, M,
-                 Space, Enter, Left, Right, Up, Down, Count };
+                 Space, Enter, Left, Right, Up, Down, Semicolon, Quote, Count };
 bool keyFromName(const std::string& name, Key& out);
 const char* keyName(Key k);
 

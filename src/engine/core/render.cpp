@@ -113,7 +113,7 @@ void ParticleSystem::emit(int n) {
         p.velocity = Vec3{std::cos(a), std::sin(a), 0} * startSpeed;
         p.lifetime = lifetime;
         p.size = startSize;
-        p.color = startColor;
+        p.color = p.start = startColor;
         particles_.push_back(p);
     }
 }
@@ -132,7 +132,9 @@ void ParticleSystem::simulate(float dt) {
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
         const float t = p.lifetime > 0 ? std::min(1.0f, p.age / p.lifetime) : 1.0f;
-        p.color = Color::lerp(startColor, endColor, t);
+        // Each particle keeps the colour it was born with: an emitter whose start colour changes
+        // between bursts (the piano's notes) does not repaint the ones already flying.
+        p.color = Color::lerp(p.start, endColor, t);
         for (Collider* c : cols) {
             if (&c->gameObject() == &gameObject() || !c->enabled()) continue;
             if (!c->containsWorldPoint(p.position.xy())) continue;

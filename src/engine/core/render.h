@@ -84,6 +84,7 @@ struct Particle {
     float age = 0, lifetime = 1;
     float size = 0.1f;
     Color color{};
+    Color start{};  // the emitter's start colour when this particle was born
 };
 
 // A simple emitter: particles live in world space, fall with gravity, fade out, and may

@@ -25,6 +25,10 @@ void registerSharedFlags(engine::SharedFlags& f) {
     f.add("Komunikacija.pozvaneReklame", &KomunikacijaFlags::pozvaneReklame, kPozvaneReklame);
     f.add("Komunikacija.imaVideoReklame", &KomunikacijaFlags::imaVideoReklame, kImaVideoReklame);
     f.add("Komunikacija.imaAdMobVideo", &KomunikacijaFlags::imaAdMobVideo, kImaAdMobVideo);
+    f.add("Komunikacija.imaNativeAd", &KomunikacijaFlags::imaNativeAd, false);
+    f.add("Komunikacija.adtitleFace", &KomunikacijaFlags::adtitleFace, "");
+    f.add("Komunikacija.adCalltoActionFace", &KomunikacijaFlags::adCalltoActionFace, "");
+    f.add("Komunikacija.adDescription", &KomunikacijaFlags::adDescription, "");
     f.add("UgasiCaleta.igracMrtav", &UgasiCaleta::igracMrtav, kIgracMrtav);
 #define MACA_FLAG(cls, field) f.add(#cls "." #field, &cls##Flags::field, kMacka.field)
     MACA_FLAG(KontrolaMacke, DaliHoceDaSeIgra);

@@ -1,6 +1,8 @@
 #pragma once
 // The game's class-wide values. They live for the app's process and are never saved; each is
 // registered (shared_flags.cpp) so that a new launch resets it and scripts can read it.
+#include <string>
+
 namespace engine { class SharedFlags; }
 
 namespace game {
@@ -123,6 +125,11 @@ struct KomunikacijaFlags {
     static inline bool pozvaneReklame = false;  // an advertisement was just asked for
     static inline bool imaVideoReklame = false;  // a rewarded video is ready
     static inline bool imaAdMobVideo = false;    // only the second video source is ready
+    // A native ad has loaded, and its texts.
+    static inline bool imaNativeAd = false;
+    static inline std::string adtitleFace;
+    static inline std::string adCalltoActionFace;
+    static inline std::string adDescription;
 };
 
 void registerSharedFlags(engine::SharedFlags& flags);

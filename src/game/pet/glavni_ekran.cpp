@@ -94,7 +94,7 @@ void glavniEkran::lampa(bool lit) {
 }
 
 void glavniEkran::macka(int code) {
-    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "PremiumAnimacije", code);
+    if (SkriptaMacka) SkriptaMacka->sendMessage("PremiumAnimacije", code);
 }
 
 void glavniEkran::zvuk(int i) {
@@ -130,7 +130,7 @@ void glavniEkran::awake() {
 }
 
 void glavniEkran::start() {
-    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "PodesiDaLiJePrljava");
+    if (SkriptaMacka) SkriptaMacka->sendMessage("PodesiDaLiJePrljava");
     if (kontrolaEkranaFlags::izIgrica) UkljuciSobu(0);
     engine::Store* s = engine().store();
     const int naoc = s ? s->getInt("naocare", 0) : 0;
@@ -157,7 +157,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             Svetlo = true;
             F::DaliSpava = false;
             stopRoutine("UpaliZZZ");
-            if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
+            if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
             setActive(SpavanjeGame, false);
             engine().ambient = Tamna;
             setActiveAt(SobeTutorijali, 9, false);
@@ -168,7 +168,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             log(" +++++ PALIM IDLE ANIM ");
             macka(1);
         } else {
-            if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OnemoguciKlik");
+            if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
             macka(42);
             Svetlo = true;
             F::DaliSpava = true;
@@ -279,7 +279,7 @@ void glavniEkran::UkljuciSobu(int r) {
             lampa(false);
         }
         setActive(OblacicGladnaMacka, false);
-        if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OnemoguciKlik");
+        if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
         break;
     case 6:
         setActive(DugmiciDole, false);
@@ -298,7 +298,7 @@ void glavniEkran::UkljuciSobu(int r) {
     show(AktivnaStanja, r);
     show(SobePozadine, r);
     show(SobeDugmiciEkrani, r);
-    if (r != 1 && SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
+    if (r != 1 && SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
 }
 
 void glavniEkran::dugmeSobe(int room) {
@@ -523,7 +523,7 @@ void glavniEkran::dugmeSpavanje() {
         F::DaliSpava = false;
         loop(12, false);
         stopRoutine("UpaliZZZ");
-        if (SkriptaMacka) e.send(SkriptaMacka->name(), "OmoguciKlik");
+        if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
         setActive(SpavanjeGame, false);
         e.ambient = engine::Color{1, 1, 1, 1};
         const int energija = e.store() ? e.store()->getInt("EnergijaSpavacaSoba", 0) : 0;
@@ -566,7 +566,7 @@ void glavniEkran::dugmeSpavanje() {
         return;
     }
     // Willing: lights out, and she goes to sleep.
-    if (SkriptaMacka) e.send(SkriptaMacka->name(), "OnemoguciKlik");
+    if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
     setActiveAt(SobeTutorijali, 9, false);
     setActiveAt(rukaPokazivac, 5, false);
     Svetlo = true;
@@ -592,7 +592,7 @@ void glavniEkran::UpaliSvetlo() {
     setActiveAt(SobeTutorijali, 13, true);
     setActive(SpavanjeGame, false);
     stopRoutine("UpaliZZZ");
-    if (SkriptaMacka) engine().send(SkriptaMacka->name(), "OmoguciKlik");
+    if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
     loop(12, false);
     vracaSeSaSpavanja = true;
     macka(1);

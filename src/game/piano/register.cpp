@@ -1,8 +1,9 @@
-// The piano room's keyboard and the songs room's flag.
+// The piano room: its keyboard under many fingers (the songs room's flag lives with the main screen).
 #include "game/game.h"
+#include "game/piano/sviranje_soba.h"
 
 namespace game {
 
-void registerPiano(engine::Registry&) {}
+void registerPiano(engine::Registry& r) { r.add<SviranjeSoba>("SviranjeSoba"); }
 
 }  // namespace game

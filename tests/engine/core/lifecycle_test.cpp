@@ -112,6 +112,29 @@ TEST_F(Lifecycle, AChildMovingAwayAsItWakesLeavesItsSiblingsAwake) {
     EXPECT_EQ(mover.parent(), &elsewhere);
 }
 
+// Tearing a scene down switches everything off before anything is destroyed, so a component
+// switching off may still look at objects elsewhere in the scene.
+struct Watched : Component {
+    bool gone = false;
+    void onDestroy() override { gone = true; }
+};
+struct Watcher : Component {
+    Watched* other = nullptr;
+    bool* sawAlive = nullptr;
+    void onDisable() override { *sawAlive = other && !other->gone; }
+};
+
+TEST_F(Lifecycle, UnloadingSwitchesEverythingOffBeforeDestroyingAnything) {
+    bool sawAlive = false;
+    GameObject& first = e.createObject("first");
+    GameObject& later = e.createObject("later");
+    auto& w = e.addComponent<Watcher>(first);
+    w.other = &e.addComponent<Watched>(later);
+    w.sawAlive = &sawAlive;
+    e.unloadEverything();
+    EXPECT_TRUE(sawAlive);
+}
+
 TEST_F(Lifecycle, DestroyWithDelayHappensAtTheEndOfTheFrame) {
     GameObject& o = e.createObject("gone");
     probe(o, "p");

@@ -117,4 +117,21 @@ TEST(Particles, EmitLiveTheirLifetimeAndReportContacts) {
     EXPECT_EQ(theirs.hits, 5);
 }
 
+TEST(Particles, KeepTheColourTheyWereBornWith) {
+    Scene s;
+    auto& ps = s.e.addComponent<ParticleSystem>(s.e.createObject("Note"));
+    ps.rate = 0;
+    ps.lifetime = 10;
+    ps.endColor = {1, 1, 1, 1};
+    ps.startColor = {1, 0, 0, 1};
+    ps.emit(1);
+    ps.startColor = {0, 0, 1, 1};
+    ps.emit(1);
+    s.e.step(1.0 / 60);
+    ASSERT_EQ(ps.particleCount(), 2);
+    EXPECT_GT(ps.particles()[0].color.r, 0.9f);
+    EXPECT_LT(ps.particles()[0].color.b, 0.1f);
+    EXPECT_GT(ps.particles()[1].color.b, 0.9f);
+}
+
 }  // namespace
