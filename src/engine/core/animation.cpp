@@ -49,8 +49,10 @@ int Animation::find(std::string_view name) const {
     return -1;
 }
 
-void Animation::start() {
-    if (!playAutomatically || entries_.empty() || playing_) return;
+// Every time the object is switched on, so an effect that pops in (a gift, a kiss) pops in again
+// each time it is shown.
+void Animation::onEnable() {
+    if (!playAutomatically || entries_.empty()) return;
     play(defaultClip.empty() ? entries_.front().clip->name : defaultClip);
 }
 

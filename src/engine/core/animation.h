@@ -19,7 +19,7 @@ public:
     // Scene fields: "clips" (a list of clip paths, loaded as the scene loads), "playAutomatically",
     // "defaultClip", "unscaledTime". Operations: "Play" (a clip name), "Stop".
     static void describe(Describe<Animation>& d);
-    void start() override;
+    void onEnable() override;
 
     // Adds a clip by path (loaded once and shared); throws SceneError for a bad file or a
     // second clip with the same name.

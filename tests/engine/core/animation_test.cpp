@@ -206,6 +206,22 @@ TEST_F(AnimationTest, EventsFireOncePerPass) {
     }
 }
 
+TEST_F(AnimationTest, PlaysByItselfFromTheStartEachTimeItsObjectIsSwitchedOn) {
+    clip("ramp", rampClip("once"));
+    GameObject& o = e.createObject("o");
+    o.setActive(false);
+    auto& a = animation(o, "ramp");
+    o.setActive(true);
+    EXPECT_TRUE(a.isPlaying());
+    run(1.1);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FLOAT_EQ(x(o), 2);
+    o.setActive(false);
+    o.setActive(true);
+    run(0.25);
+    EXPECT_NEAR(x(o), 0.5f, 0.05f);
+}
+
 TEST_F(AnimationTest, TheButtonClipDipsAndIsOverAtDoubleSpeed) {
     Engine real(MACA_SOURCE_ASSETS);
     GameObject& button = real.createObject("DugmeSoba");
