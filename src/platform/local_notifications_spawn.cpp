@@ -1,8 +1,8 @@
 #include "platform/local_notifications_spawn.h"
 
-#include <fcntl.h>
+#include "platform/spawn_quietly.h"
+
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,26 +11,12 @@
 #include <cstdlib>
 #include <thread>
 
-extern char** environ;
-
 namespace platform {
 
 int SystemCommandRunner::run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
-    if (argv.empty()) return kCouldNotStart;
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int err = posix_spawnp(&pid, args[0], &files, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (err != 0) return kCouldNotStart;
+    const std::optional<pid_t> child = spawnQuietly(argv);
+    if (!child) return kCouldNotStart;
+    const pid_t pid = *child;
 
     // Polled rather than waited on, so that the deadline holds without signals or threads.
     const auto deadline = std::chrono::steady_clock::now() + timeout;

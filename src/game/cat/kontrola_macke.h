@@ -88,6 +88,7 @@ private:
     void PoceoStomak1();
     void ZavrsiStomak();
     void vertikalno();
+    bool svajpPrekoMacke(const std::string& ulevo, const std::string& udesno);
     Svajp svajp() const { return ispitajSvajp(PozicijaMisPocetna, PozicijaMisKrajnja, Sirina); }
     std::string pogodak();  // the cat ray through the pointer
     engine::Routine proveriSwipeStomaka();

@@ -161,29 +161,29 @@ engine::Routine KontrolaMacke::ljutnja() {
 
 void KontrolaMacke::ZavrshiSwipe() {
     PoceoSwipe = false;
-    switch (svajp()) {
+    if (!svajpPrekoMacke("SWIPE DESNO PRAZNO " + rez, "SWIPE Levo PRAZNO " + rez) && MozeSlushanje) Cekaj(1);
+}
+
+// A swipe over empty space or across the belly: sideways she turns with a whoosh, up or down she
+// follows the hand. False when it was no swipe.
+bool KontrolaMacke::svajpPrekoMacke(const std::string& ulevo, const std::string& udesno) {
+    const Svajp s = svajp();
+    switch (s) {
         case Svajp::Ulevo:
-            log("SWIPE DESNO PRAZNO " + rez);
-            PustiAnimaciju(20);
-            zvuk(28);
-            break;
         case Svajp::Udesno:
-            log("SWIPE Levo PRAZNO " + rez);
+            log(s == Svajp::Ulevo ? ulevo : udesno);
             PustiAnimaciju(20);
             zvuk(28);
-            break;
+            return true;
         case Svajp::Dole:
-            log("SWIPE DOLE");
-            vertikalno();
-            break;
         case Svajp::Gore:
-            log("SWIPE GORE");
+            log(s == Svajp::Dole ? "SWIPE DOLE" : "SWIPE GORE");
             vertikalno();
-            break;
+            return true;
         case Svajp::Nema:
-            if (MozeSlushanje) Cekaj(1);
             break;
     }
+    return false;
 }
 
 void KontrolaMacke::vertikalno() {
@@ -210,28 +210,7 @@ engine::Routine KontrolaMacke::proveriSwipeStomaka() {
 
 void KontrolaMacke::PocniStomak() {
     MozeSlushanje = false;
-    switch (svajp()) {
-        case Svajp::Ulevo:
-            log("SWIPE LEVO");
-            PustiAnimaciju(20);
-            zvuk(28);
-            break;
-        case Svajp::Udesno:
-            log("SWIPE DESNO");
-            PustiAnimaciju(20);
-            zvuk(28);
-            break;
-        case Svajp::Dole:
-            log("SWIPE DOLE");
-            vertikalno();
-            break;
-        case Svajp::Gore:
-            log("SWIPE GORE");
-            vertikalno();
-            break;
-        case Svajp::Nema:
-            break;
-    }
+    svajpPrekoMacke("SWIPE LEVO", "SWIPE DESNO");
 }
 
 void KontrolaMacke::PoceoStomak1() {

@@ -15,6 +15,7 @@
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
 #include "harness/test_game.h"
+#include "../glavna_fixture.h"
 
 namespace bath_test {
 
@@ -23,17 +24,7 @@ using F = game::KontrolaMackeFlags;
 class BathFixture : public ::testing::Test {
 protected:
     void otvori(int cistoca = 20) {
-        engine::Store& s = g.store();
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja"})
-            s.setInt(k, 80);
-        s.setInt("EnergijaKupatilo", cistoca);
-        s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
-            game::upisiVreme(s, k, g.clock().now());
-        g.scene("glavna");
-        for (auto& c : g.find("MackaCela")->components())
-            if (c->typeInfo() && c->typeInfo()->name == "RandomTerror") c->setEnabled(false);
+        glavna_fixture::otvori(g, 80, cistoca);
         muveIzPrefaba();
         g.wait(0.5);
         ASSERT_TRUE(g.tap("DugmeKupatilo"));

@@ -18,6 +18,7 @@
 #include "game/frame/store_keys.h"
 #include "harness/test_game.h"
 #include "platform/link_opener.h"
+#include "../glavna_fixture.h"
 
 namespace {
 
@@ -177,17 +178,7 @@ struct BedroomBubbles : ::testing::Test {
     game::ThinkBubbles* misli = nullptr;
 
     void SetUp() override {
-        engine::Store& s = g.store();
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
-                              "EnergijaKupatilo"})
-            s.setInt(k, 80);
-        s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
-            game::upisiVreme(s, k, g.clock().now());
-        g.scene("glavna");
-        for (auto& c : g.find("MackaCela")->components())
-            if (c->typeInfo() && c->typeInfo()->name == "RandomTerror") c->setEnabled(false);
+        glavna_fixture::otvori(g);
         hangInBedroom();
         g.wait(0.6);
     }

@@ -11,6 +11,7 @@
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
 #include "harness/test_game.h"
+#include "../glavna_fixture.h"
 
 namespace cat_test {
 
@@ -43,12 +44,7 @@ protected:
         ASSERT_FALSE(cat->isRoutineRunning("Cekaj"));
         ASSERT_EQ(code(), 1);
     }
-    // Left alone for a few seconds she plays idle antics of her own, which would pose her and
-    // switch her contact areas off in the middle of these tests.
-    void quietAntics() {
-        for (auto& c : g.find("MackaCela")->components())
-            if (c->typeInfo() && c->typeInfo()->name == "RandomTerror") c->setEnabled(false);
-    }
+    void quietAntics() { glavna_fixture::bezAntika(g); }
     int code() const { return anim->getInteger("MackaAnimacija"); }
     bool playing(int i) const { return zvuci->Zvuci.at(static_cast<std::size_t>(i))->isPlaying(); }
     double now() { return g.engine().time().time; }

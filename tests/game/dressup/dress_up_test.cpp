@@ -12,6 +12,7 @@
 #include "game/frame/shared_flags.h"
 #include "game/frame/sound_service.h"
 #include "harness/test_game.h"
+#include "../glavna_fixture.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ protected:
     void SetUp() override {
         g.launch();  // a first launch: no glasses, every need at 35
         g.wait(0.6);
-        // Left alone she plays antics of her own, which would set her pose in the middle of these.
-        for (auto& c : g.find("MackaCela")->components())
-            if (c->typeInfo() && c->typeInfo()->name == "RandomTerror") c->setEnabled(false);
+        glavna_fixture::bezAntika(g);
     }
     void enter() {
         ASSERT_TRUE(g.tap("DugmeDressUp"));

@@ -11,6 +11,7 @@
 #include "game/frame/store_keys.h"
 #include "game/piano/sviranje_soba.h"
 #include "harness/test_game.h"
+#include "../glavna_fixture.h"
 
 namespace piano_test {
 
@@ -19,18 +20,7 @@ protected:
     explicit PianoFixture(harness::TestGameOptions o = {}) : g(o) {}
 
     void openScene() {
-        engine::Store& s = g.store();
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
-                              "EnergijaKupatilo"})
-            s.setInt(k, 80);
-        s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
-            game::upisiVreme(s, k, g.clock().now());
-        g.scene("glavna");
-        // Her idle antics would pose her in the middle of these tests.
-        for (auto& c : g.find("MackaCela")->components())
-            if (c->typeInfo() && c->typeInfo()->name == "RandomTerror") c->setEnabled(false);
+        glavna_fixture::otvori(g);
         g.wait(0.6);  // past the splash
         anim = g.find("MackaCela")->getComponent<engine::Animator>();
     }
