@@ -5,26 +5,11 @@
 #include <string>
 
 #include "game/localization/arabic_shaping.h"
+#include "fixture_text.h"
 
 namespace {
 
-// UTF-8 of a list of code points, so the expectations can be written as the numbers they are.
-std::string u8(std::u32string_view cps) {
-    std::string out;
-    for (char32_t c : cps) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using fixture_text::u8;
 
 struct Case {
     const char* name;
