@@ -10,6 +10,10 @@ namespace game {
 
 using F = KontrolaMackeFlags;
 
+namespace {
+const engine::Color kSvetlo{1, 1, 1, 1};  // a lit room: the scene as drawn
+}  // namespace
+
 void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
     d.field("DugmiciDole", &glavniEkran::DugmiciDole);
     d.field("DugmiciDoleIznad", &glavniEkran::DugmiciDoleIznad);
@@ -172,11 +176,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             macka(42);
             Svetlo = true;
             F::DaliSpava = true;
-            startRoutine([](glavniEkran* self) -> engine::Routine {
-                co_await engine::wait(2.0);
-                if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
-                co_await engine::wait(2.0);
-            }(this), "UpaliZZZ");
+            upaliZZZ();
             loop(12, true);
             engine().ambient = Tamna;
             lampa(false);
@@ -243,7 +243,7 @@ void glavniEkran::zajednickiReset() {
     setActive(SpavanjeGame, false);
     Svetlo = false;
     macka(1);
-    engine().ambient = engine::Color{1, 1, 1, 1};
+    engine().ambient = kSvetlo;
     if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
     setActive(OblacicGladnaMacka, false);
     loop(12, false);
@@ -272,7 +272,7 @@ void glavniEkran::UkljuciSobu(int r) {
         if (!Svetlo) {
             setActive(SpavanjeGame, false);
             macka(1);
-            engine().ambient = engine::Color{1, 1, 1, 1};
+            engine().ambient = kSvetlo;
             if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
             lampa(true);
         } else {
@@ -509,6 +509,15 @@ void glavniEkran::dugme(const std::string& n) {
 
 // ---- bedroom ------------------------------------------------------------------------
 
+// The Z's come up over the sleeping cat a moment after she has lain down.
+void glavniEkran::upaliZZZ() {
+    startRoutine([](glavniEkran* self) -> engine::Routine {
+        co_await engine::wait(2.0);
+        if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
+        co_await engine::wait(2.0);
+    }(this), "UpaliZZZ");
+}
+
 void glavniEkran::ugasiSvetloBezSna() {
     Svetlo = true;
     engine().ambient = Tamna;
@@ -525,7 +534,7 @@ void glavniEkran::dugmeSpavanje() {
         stopRoutine("UpaliZZZ");
         if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
         setActive(SpavanjeGame, false);
-        e.ambient = engine::Color{1, 1, 1, 1};
+        e.ambient = kSvetlo;
         const int energija = e.store() ? e.store()->getInt("EnergijaSpavacaSoba", 0) : 0;
         log("*******ENERGIJA JE  ***** " + std::to_string(energija) + "  a vraca se sa spavanja je  " +
             (vracaSeSaSpavanja ? "True" : "False"));
@@ -572,11 +581,7 @@ void glavniEkran::dugmeSpavanje() {
     Svetlo = true;
     F::DaliSpava = true;
     loop(12, true);
-    startRoutine([](glavniEkran* self) -> engine::Routine {
-        co_await engine::wait(2.0);
-        if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
-        co_await engine::wait(2.0);
-    }(this), "UpaliZZZ");
+    upaliZZZ();
     e.ambient = Tamna;
     if (e.find("SpavanjeRoom")) macka(7);
     log("SPAVAM I PALIM REKLAME");

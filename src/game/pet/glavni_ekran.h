@@ -118,6 +118,7 @@ private:
     void loop(int i, bool on);
     void setMackaAnimacija(int code);
     void dugmeSpavanje();
+    void upaliZZZ();
     void dugmePotion();
     void ugasiSvetloBezSna();
     void prekiniIPusti(int code);
