@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libopenal-dev libx11-dev
   xvfb xauth sox librsvg2-bin libnotify-bin python3
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -17,14 +17,21 @@
 
 namespace {
 
+// The assets folder: the one given, else the installed one beside the binary's prefix
+// (PREFIX/bin/maca reads PREFIX/share/maca), else one beside a binary run from its build folder,
+// else the source tree the binary was built from. Empty when none holds the game.
 std::string findAssets(const std::string& given, const char* argv0) {
     if (!given.empty()) return given;
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path exe = fs::canonical(argv0, ec);
-    for (fs::path p : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+    // /proc/self/exe names the binary however it was started (from PATH, a link, a menu entry).
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::canonical(argv0, ec);
+    const fs::path bin = exe.parent_path();
+    for (fs::path p : {bin.parent_path() / "share" / "maca", bin / "assets", bin.parent_path() / "assets",
+                       fs::path(MACA_SOURCE_ASSETS)})
         if (fs::is_regular_file(p / "project.json", ec)) return p.string();
-    return MACA_SOURCE_ASSETS;
+    return {};
 }
 
 int runHeadless(const app::Options& o, const harness::HostOptions& h) {
@@ -46,6 +53,7 @@ int main(int argc, char** argv) {
     auto opts = app::parseOptions(argc, argv, error);
     if (!opts) {
         if (error == "help") { std::cout << app::usage(); return 0; }
+        if (error == "version") { std::cout << app::versionText(); return 0; }
         std::cerr << "maca: " << error << "\n" << app::usage();
         return 2;
     }
@@ -66,6 +74,12 @@ int main(int argc, char** argv) {
 
     harness::HostOptions h;
     h.assets = findAssets(o.assets, argv[0]);
+    if (h.assets.empty()) {
+        std::cerr << "maca: cannot find the game's assets (looked beside the program and in "
+                  << MACA_SOURCE_ASSETS << "); give the folder with --assets DIR\n";
+        return 1;
+    }
+    if (o.verbose) std::cerr << "maca: assets in " << h.assets << "\n";
     h.storePath = o.store.empty() ? engine::defaultStorePath() : o.store;
     h.screen = o.size;
     h.verbose = o.verbose;

@@ -3,22 +3,46 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef MACA_VERSION
+#define MACA_VERSION "unknown"
+#endif
+
 namespace app {
 
 const char* usage() {
-    return "usage: maca [options]\n"
-           "  --store PATH        the save file (default: $XDG_DATA_HOME/maca/maca.db)\n"
-           "  --assets DIR        the assets folder\n"
-           "  --seed N            seed of the random source\n"
-           "  --size WxH          window or headless screen size in pixels (default 540x960)\n"
-           "  --fullscreen        start in full screen (F11 toggles)\n"
+    return "Usage: maca [OPTION]...\n"
+           "Look after Maca, a cat in her little house, in a window.\n"
+           "\n"
+           "Playing:\n"
+           "  --store PATH        the save file (default $XDG_DATA_HOME/maca/maca.db,\n"
+           "                      or ~/.local/share/maca/maca.db)\n"
+           "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --fullscreen        start in full screen (F11 switches)\n"
            "  --font FILE         try this font file first (may be given more than once)\n"
+           "  --assets DIR        the game's assets (default: the installed ones, share/maca\n"
+           "                      beside the program's prefix)\n"
+           "  --seed N            seed of the random source\n"
            "  --verbose           print the game's log lines to stderr\n"
-           "  --frame-stats S     play S seconds in the window, then print frame times and quit\n"
-           "  --headless --script FILE   run an automation script without a window\n"
-           "  --shot FILE.png [--script FILE]   play the script (or two seconds) in the window, save a screenshot, exit\n"
+           "\n"
+           "Checking and scripting:\n"
+           "  --headless --script FILE        run an automation script without a window\n"
+           "  --shot FILE.png [--script FILE] play the script (or two seconds) in the window,\n"
+           "                                  save a screenshot, exit\n"
            "  --fresh-store       delete the save file first (for scripted checks)\n"
-           "  --render-sound IN.json OUT.wav   render a sound recipe to a WAV file\n";
+           "  --frame-stats S     play S seconds in the window, print frame times, quit\n"
+           "  --render-sound IN.json OUT.wav  render a sound recipe to a WAV file\n"
+           "\n"
+           "  --help              print this help and exit\n"
+           "  --version           print the version and exit\n"
+           "\n"
+           "Keys: mouse = finger, Escape or Backspace = back, F11 = full screen.\n"
+           "Fonts come from fontconfig (fonts-noto-core, fonts-wqy-microhei). Reminders need\n"
+           "notify-send (libnotify-bin). With no display, use --headless.\n";
+}
+
+const char* versionText() {
+    return "maca " MACA_VERSION "\n"
+           "A virtual-pet game by the Maca team.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -37,6 +61,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--fresh-store") o.freshStore = true;
         else if (a == "--help" || a == "-h") { error = "help"; return std::nullopt; }
+        else if (a == "--version") { error = "version"; return std::nullopt; }
         else if (a == "--script") { auto v = value(i, a); if (!v) return std::nullopt; o.script = *v; }
         else if (a == "--shot") { auto v = value(i, a); if (!v) return std::nullopt; o.shot = *v; }
         else if (a == "--store") { auto v = value(i, a); if (!v) return std::nullopt; o.store = *v; }

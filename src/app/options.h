@@ -24,8 +24,10 @@ struct Options {
     std::vector<std::string> fonts;
 };
 
-// Parses the command line; on a mistake returns nullopt and fills `error`.
+// Parses the command line; on a mistake returns nullopt and fills `error`. --help and --version
+// also return nullopt, with `error` "help" or "version": the caller prints and exits with 0.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usage();
+const char* versionText();
 
 }  // namespace app

@@ -2,10 +2,12 @@
 
 #include <SFML/Graphics.hpp>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "desktop/draw_renderer.h"
+#include "desktop/raster/svg_raster.h"
 
 namespace desktop {
 
@@ -15,7 +17,27 @@ struct Window::Impl {
     bool fullscreen = false;
     bool pointerDown = false;
     std::unique_ptr<DrawListRenderer> renderer;
+    Bitmap icon;  // the cat's face for the task bar, rasterised once
 };
+
+namespace {
+// The X class the desktop entry names in StartupWMClass, so that the task bar and the menu
+// agree that this window is the game.
+constexpr const char* kWindowClass = "Maca";
+constexpr const char* kWindowInstance = "maca";
+constexpr int kIconPx = 128;
+
+void setWindowClass(sf::WindowHandle handle) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) return;
+    XClassHint hint;
+    hint.res_name = const_cast<char*>(kWindowInstance);
+    hint.res_class = const_cast<char*>(kWindowClass);
+    XSetClassHint(dpy, static_cast<::Window>(handle), &hint);
+    XFlush(dpy);
+    XCloseDisplay(dpy);
+}
+}  // namespace
 
 bool Window::displayAvailable() {
     const char* d = std::getenv("DISPLAY");
@@ -36,6 +58,10 @@ Window::Window(engine::Vec2 size, bool fullscreen, std::vector<std::string> font
     impl_ = std::make_unique<Impl>();
     impl_->windowedSize = size;
     impl_->fullscreen = fullscreen;
+    {
+        SvgRasterizer icon(assetRoot);
+        if (const Bitmap* b = icon.rasterize("art/icon.svg", kIconPx, kIconPx)) impl_->icon = *b;
+    }
     create();
     impl_->renderer = std::make_unique<DrawListRenderer>(std::move(assetRoot), std::move(fonts));
 }
@@ -52,6 +78,10 @@ void Window::create() {
                                            static_cast<unsigned>(impl_->windowedSize.y)),
                              "Maca", sf::Style::Default, cs);
     }
+    setWindowClass(impl_->window.getSystemHandle());
+    if (!impl_->icon.empty())
+        impl_->window.setIcon(static_cast<unsigned>(impl_->icon.width), static_cast<unsigned>(impl_->icon.height),
+                              impl_->icon.rgba.data());
     impl_->window.setVerticalSyncEnabled(true);
     impl_->window.setKeyRepeatEnabled(false);
 }
