@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -23,18 +24,12 @@ constexpr int kRunawayLogPages = 8 * kCheckpointPages;
 // commit fails, the values stay in memory and the next commit tries again.
 constexpr int kBusyTimeoutMs = 100;
 
-// Locks, a full disk and lack of memory pass; the file may be fine, so it stays where it is.
-bool isPassing(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_FULL:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
+// Only these two say something about the bytes in the file. Everything else (a full disk, an I/O
+// error, a read-only file or folder, a lock held by another copy, no memory) is about the
+// machine now, and the file may be perfectly sound, so it must stay where it is.
+bool saysDamaged(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 struct Statement {
@@ -47,15 +42,28 @@ struct Statement {
 };
 
 // The connection's message is more precise, but only while it still belongs to this code.
+// For the disk's own failures the system's word says what happened ("No space left on device").
 std::string describe(sqlite3* db, int rc) {
-    if (db && sqlite3_errcode(db) == rc) return sqlite3_errmsg(db);
-    return sqlite3_errstr(rc);
+    std::string text = db && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = rc & 0xff;
+    if (db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL))
+        if (const int e = sqlite3_system_errno(db)) text += std::string(": ") + std::strerror(e);
+    return text;
 }
+
+std::optional<std::string> integrityProblem(sqlite3* db, int& rc);
 
 PrefsFile::Opened failure(sqlite3* db, int rc, const std::string& context) {
     PrefsFile::Opened result;
-    result.status = isPassing(rc) ? PrefsFile::Status::Unavailable : PrefsFile::Status::Damaged;
     result.reason = context.empty() ? describe(db, rc) : context + ": " + describe(db, rc);
+    result.status = PrefsFile::Status::Unavailable;
+    if (!saysDamaged(rc)) return result;
+    // SQLite's word alone is not enough to move a save away: the integrity check has to agree,
+    // by finding a fault or by failing on the file's bytes itself (not on the disk).
+    int checkRc = SQLITE_OK;
+    const auto problem = integrityProblem(db, checkRc);
+    if (problem && (checkRc == SQLITE_OK || saysDamaged(checkRc)))
+        result.status = PrefsFile::Status::Damaged;
     return result;
 }
 
@@ -160,6 +168,14 @@ PrefsFile::Opened PrefsFile::openExisting(const std::string& path) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<PrefsFile> file(new PrefsFile(path, db));  // closes db on every way out
     if (rc != SQLITE_OK) return failure(db, rc, "cannot be opened");
+    // SQLite quietly opens a file it may not write for reading only; the game could then save
+    // nothing, and would only find out at the first commit.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        Opened readOnly;
+        readOnly.status = Status::Unavailable;
+        readOnly.reason = "it is read-only";
+        return readOnly;
+    }
     if ((rc = configure(db, false)) != SQLITE_OK) return failure(db, rc, "");
     if (auto problem = integrityProblem(db, rc)) {
         if (rc != SQLITE_OK) return failure(db, rc, "");
@@ -241,41 +257,96 @@ int PrefsFile::afterCommit(void* self, sqlite3* db, const char*, int logPages) {
 
 std::string PrefsFile::lastError() const { return describe(db_, sqlite3_errcode(db_)); }
 
-PrefsFile::ReadResult PrefsFile::readAll(std::unordered_map<std::string, StoreValue>& out) const {
-    ReadResult result;
+namespace {
+
+// Every well-formed row of `select` (key, type, value) into `out`.
+PrefsFile::ReadResult readRows(sqlite3* db, sqlite3_stmt* select,
+                               std::unordered_map<std::string, StoreValue>& out) {
+    PrefsFile::ReadResult result;
     std::size_t& skipped = result.skipped;
-    sqlite3_reset(select_);
+    sqlite3_reset(select);
     int rc;
-    while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         if (!keyText) {
             ++skipped;
             continue;
         }
-        std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
-        const int valueType = sqlite3_column_type(select_, 2);
-        switch (static_cast<StoreType>(sqlite3_column_int(select_, 1))) {
+        std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        const int valueType = sqlite3_column_type(select, 2);
+        switch (static_cast<StoreType>(sqlite3_column_int(select, 1))) {
             case StoreType::Int:
                 if (valueType != SQLITE_INTEGER) break;
-                out[std::move(key)] = static_cast<int>(sqlite3_column_int64(select_, 2));
+                out[std::move(key)] = static_cast<int>(sqlite3_column_int64(select, 2));
                 continue;
             case StoreType::Float:
                 if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) break;
-                out[std::move(key)] = static_cast<float>(sqlite3_column_double(select_, 2));
+                out[std::move(key)] = static_cast<float>(sqlite3_column_double(select, 2));
                 continue;
             case StoreType::String: {
                 if (valueType != SQLITE_TEXT) break;
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
                 out[std::move(key)] =
-                    std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 2)));
+                    std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
                 continue;
             }
         }
         ++skipped;
     }
-    if (rc != SQLITE_DONE) result.error = describe(db_, rc);
-    sqlite3_reset(select_);
+    if (rc != SQLITE_DONE) result.error = describe(db, rc);
+    sqlite3_reset(select);
     return result;
+}
+
+// A file name as a "file:" URI: '%', '?' and '#' would otherwise be read as URI syntax.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+}  // namespace
+
+PrefsFile::ReadResult PrefsFile::readAll(std::unordered_map<std::string, StoreValue>& out) const {
+    return readRows(db_, select_, out);
+}
+
+PrefsFile::ReadResult PrefsFile::peek(const std::string& path,
+                                      std::unordered_map<std::string, StoreValue>& out) {
+    // A plain read-only connection still needs the shared-memory file of the log, which a full
+    // disk cannot grow; "immutable" reads the file alone, missing at worst what a crash left in
+    // the log since the last checkpoint.
+    ReadResult last;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = fileUri(path, query);
+        const int rc = sqlite3_open_v2(uri.c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::unordered_map<std::string, StoreValue> values;
+        if (rc != SQLITE_OK) {
+            last = {0, describe(db, rc)};
+        } else {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            Statement select(db, "SELECT key, type, value FROM prefs");
+            last = select.rc == SQLITE_OK ? readRows(db, select.stmt, values)
+                                          : ReadResult{0, describe(db, select.rc)};
+        }  // the statement is finalized before the close
+        sqlite3_close(db);
+        if (!last.error) {
+            out = std::move(values);
+            return last;
+        }
+    }
+    return last;
 }
 
 std::optional<std::string> PrefsFile::write(bool clearFirst, const std::vector<Change>& changes) {

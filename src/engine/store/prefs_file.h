@@ -51,6 +51,9 @@ public:
     };
     // Every well-formed row into `out`.
     ReadResult readAll(std::unordered_map<std::string, StoreValue>& out) const;
+    // Reads a file that cannot be opened for writing now (full disk, read-only, locked) without
+    // writing anything next to it. `out` is filled only when the whole table was read.
+    static ReadResult peek(const std::string& path, std::unordered_map<std::string, StoreValue>& out);
 
     struct Change {
         const std::string* key;

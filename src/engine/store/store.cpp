@@ -29,13 +29,13 @@ Store::Store(std::string path, std::function<void(const std::string&)> warn)
 }
 
 Store::~Store() {
-    if (file_) commit();
+    if (file_) commitNow(true);
 }
 
 Store::Store(Store&&) noexcept = default;
 Store& Store::operator=(Store&& other) noexcept {
     if (this != &other) {
-        if (file_) commit();
+        if (file_) commitNow(true);
         requestedPath_ = std::move(other.requestedPath_);
         warn_ = std::move(other.warn_);
         file_ = std::move(other.file_);
@@ -43,6 +43,8 @@ Store& Store::operator=(Store&& other) noexcept {
         dirty_ = std::move(other.dirty_);
         clearAll_ = other.clearAll_;
         commitFailing_ = other.commitFailing_;
+        waiting_ = other.waiting_;
+        nextRetry_ = other.nextRetry_;
         ticked_ = other.ticked_;
         lastTick_ = other.lastTick_;
         lastCommit_ = other.lastCommit_;
@@ -51,8 +53,25 @@ Store& Store::operator=(Store&& other) noexcept {
 }
 
 void Store::open() {
-    file_ = openStoreFile(requestedPath_, warn_, std::time(nullptr));
-    load();
+    OpenedStoreFile opened = openStoreFile(requestedPath_, warn_, std::time(nullptr));
+    file_ = std::move(opened.file);
+    waiting_ = opened.waitingFor.has_value();
+    nextRetry_ = -1.0;
+    if (waiting_) values_ = std::move(*opened.waitingFor);
+    else load();
+}
+
+// Changes made while the file could not be used stay pending, so that they all go to the file
+// once it can be used, on top of what it held.
+bool Store::reattach(bool lastChance) {
+    if (!lastChance && nextRetry_ >= 0.0 && lastTick_ < nextRetry_) return false;
+    nextRetry_ = lastTick_ + kStoreRetrySeconds;
+    auto file = retryStoreFile(requestedPath_);
+    if (!file) return false;
+    file_ = std::move(file);
+    waiting_ = false;
+    warn_("store file " + requestedPath_ + " can be used again; saving there from now on");
+    return true;
 }
 
 void Store::load() {
@@ -107,9 +126,12 @@ void Store::deleteAll() {
     clearAll_ = true;
 }
 
-void Store::commit() {
+void Store::commit() { commitNow(false); }
+
+void Store::commitNow(bool lastChance) {
     lastCommit_ = lastTick_;
     if (!hasPendingChanges()) return;
+    if (waiting_ && !reattach(lastChance)) return;
     std::vector<PrefsFile::Change> changes;
     changes.reserve(dirty_.size());
     for (const std::string& key : dirty_) {
@@ -129,7 +151,10 @@ void Store::commit() {
 }
 
 void Store::tick(double realSeconds) {
-    if (!ticked_ || realSeconds < lastTick_) lastCommit_ = realSeconds;
+    if (!ticked_ || realSeconds < lastTick_) {
+        lastCommit_ = realSeconds;
+        nextRetry_ = -1.0;
+    }
     ticked_ = true;
     lastTick_ = realSeconds;
     if (hasPendingChanges() && realSeconds - lastCommit_ >= kCommitInterval) commit();
@@ -142,7 +167,7 @@ void Store::reload() {
     auto pendingValues = std::move(values_);
     auto pendingKeys = dirty_;
     const bool pendingClear = clearAll_;
-    if (file_->inMemory()) {
+    if (file_->inMemory()) {  // also while waiting for the file: nothing newer is there
         values_ = std::move(pendingValues);
         return;
     }

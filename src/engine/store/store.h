@@ -9,9 +9,12 @@
 // Reading a key that holds another type gives the default, as reading a missing key does.
 //
 // Opening never fails: a damaged file is moved aside (see store_opener.h) and a fresh one
-// started; when nothing can be written the store lives in memory. Each such event, and the first
-// failed commit of a run of failures, is reported through `warn` (stderr when none is given).
-// A failed commit keeps every value in memory and the next commit tries again.
+// started. A sound file that cannot be used now (full disk, I/O error, read-only, locked) is left
+// where it is: the store plays on in memory from what the file holds and, at most every
+// kStoreRetrySeconds and once more when it is destroyed, a commit tries the file again and writes
+// everything changed since the start there. Each such event, and the first failed commit of a run
+// of failures, is reported through `warn` (stderr when none is given). A failed commit keeps every
+// value in memory and the next commit tries again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +70,8 @@ private:
     void set(const std::string& key, StoreValue value);
     void open();
     void load();
+    void commitNow(bool lastChance);
+    bool reattach(bool lastChance);
 
     std::string requestedPath_;
     std::function<void(const std::string&)> warn_;
@@ -75,6 +80,8 @@ private:
     std::unordered_set<std::string> dirty_;  // keys set or deleted since the last commit
     bool clearAll_ = false;                  // deleteAll since the last commit
     bool commitFailing_ = false;
+    bool waiting_ = false;     // file_ is memory standing in for a file to be tried again
+    double nextRetry_ = -1.0;  // real seconds; below zero: at the next commit
     bool ticked_ = false;
     double lastTick_ = 0.0;
     double lastCommit_ = 0.0;

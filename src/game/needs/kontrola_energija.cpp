@@ -147,7 +147,14 @@ void KontrolaEnergija::SacuvajVremena() {
     auto* clock = engine().service<platform::LocalClock>();
     if (!s || !clock) return;
     const int64_t now = clock->now();
-    for (const char* k : kStamps) upisiVreme(*s, k, now);
+    for (const char* k : kStamps) {
+        // A clock that is behind (set back, or not yet set after a flat battery) must not move a
+        // stamp into the past: once the clock is right again, the years in between would be
+        // counted as time away and empty every need.
+        const auto stored = procitajVreme(*s, k);
+        if (stored && *stored > now) continue;
+        upisiVreme(*s, k, now);
+    }
 }
 
 bool KontrolaEnergija::hits(float period) const {
@@ -183,6 +190,8 @@ void KontrolaEnergija::onEnable() { IzracnajEnergijuKupatila(); }
 
 void KontrolaEnergija::start() {
     onapppause = true;
+    // The player is back: what the reminders planned at the last exit would say is out of date.
+    PovuciPodsetnike(*this);
     PodesiSpavacuSobu();
     PodesiSobuZaIgru();
     PodesiSobuDress();

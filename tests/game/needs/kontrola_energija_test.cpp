@@ -179,6 +179,29 @@ TEST_F(Needs, LeavingPlansTheRemindersAndComingBackWithdrawsThem) {
     EXPECT_TRUE(notes.pending.empty());
 }
 
+TEST_F(Needs, TheRemindersOfTheLastExitAreWithdrawnWhenTheGameStartsAgain) {
+    platform::FakeNotifications& notes = g.host().recordedNotifications();
+    leftAgo({80, 80, 80, 5, 80}, 0);  // hungry: a food reminder and the few-days one
+    g.back();
+    ASSERT_EQ(notes.pending.size(), 2u);
+    open();  // she comes back and can feed the cat before any reminder says she is hungry
+    EXPECT_TRUE(notes.pending.empty());
+}
+
+TEST_F(Needs, AGamePlayedWithTheClockYearsBehindMovesNoStampBack) {
+    saved({50, 50, 50, 50, 50});
+    const int64_t right = g.clock().now();
+    g.clock().set(right - int64_t{10} * 365 * 24 * 60 * kMinute);
+    open();
+    g.wait(1);
+    g.back();
+    for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeKupatilo"})
+        EXPECT_EQ(game::procitajVreme(g.store(), k), right) << k;
+    g.clock().set(right);  // the clock is put right
+    open();
+    expectLevels(stored(), {50, 50, 50, 50, 50});
+}
+
 TEST_F(Needs, ResumingAppliesTheTimeThePauseTook) {
     leftAgo({80, 80, 80, 80, 80}, 0);
     g.host().pause(true);
