@@ -12,6 +12,7 @@
 #include "game/needs/kontrola_energija.h"
 #include "game/pet/glavni_ekran.h"
 #include "game/pet/panel_zatvaranje.h"
+#include "game/pet/zatamnjenje_panela.h"
 #include "game/talking/prva_scena.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void registerGame(engine::Engine& e) {
     r.add<UgasiCaleta>("UgasiCaleta");
     r.add<SmoothFollow2D>("SmoothFollow2D");
     r.add<PrikaciNa>("PrikaciNa");
+    r.add<PokaziNaDugme>("PokaziNaDugme");
     auto& anchor = r.add<EdgeAnchor>("EdgeAnchor");
     withBase<ZalepiDole>(r, "ZalepiDole", anchor);
     withBase<ZalepiGore>(r, "ZalepiGore", anchor);
@@ -63,6 +65,7 @@ void registerGame(engine::Engine& e) {
     r.add<musicEkran>("musicEkran");
     r.add<settingsEkran>("settingsEkran");
     r.add<ZatvoriPanel>("ZatvoriPanel");
+    r.add<ZatamnjenjePanela>("ZatamnjenjePanela");
     registerCat(r);
     registerIdle(r);
     registerBedroom(r);

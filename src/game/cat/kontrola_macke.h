@@ -123,6 +123,8 @@ private:
 
     // Dispatcher pieces (premium_animacije.cpp).
     void zaspi(int code);
+    // She is awake again: a lie-down still on its way to the sleeping pose is called off.
+    void probudi();
     engine::Routine legniPaSpavaj();
     engine::Routine spavajOdmah();
 };

@@ -17,11 +17,11 @@ void KontrolaMacke::PremiumAnimacije(int code) {
         case 5:
         case 8:
         case 18:
-            Spavanje = false;
+            probudi();
             PustiAnimaciju(code);
             break;
         case 6:
-            Spavanje = false;
+            probudi();
             zvukPosle(13, 0.3);
             PustiAnimaciju(6);
             break;
@@ -31,17 +31,17 @@ void KontrolaMacke::PremiumAnimacije(int code) {
             break;
         case 13:
             if (!zaIgru()) break;
-            Spavanje = false;
+            probudi();
             zvukPosle(22, 0.4);
             PustiAnimaciju(13);
             break;
         case 14:
-            Spavanje = false;
+            probudi();
             PustiAnimaciju(14);
             zvukPosle(15, 0.8);
             break;
         case 15:
-            Spavanje = false;
+            probudi();
             PustiLoop(14);
             zvukPosle(16, 0.3);
             if (Muve) Muve->setActive(true);
@@ -55,31 +55,31 @@ void KontrolaMacke::PremiumAnimacije(int code) {
             break;
         case 17:
             sakrijSlushanje();
-            Spavanje = false;
+            probudi();
             PustiAnimaciju(17);
             zvuk(30);
             break;
         case 31:
             if (!zaIgru()) break;
-            Spavanje = false;
+            probudi();
             PustiAnimaciju(31);
             break;
         case 32:
             if (!zaIgru()) break;
-            Spavanje = false;
+            probudi();
             zvuk(4);
             PustiAnimaciju(32);
             break;
         case 33:
             if (!zaIgru()) break;
-            Spavanje = false;
+            probudi();
             mozeanimacija = false;  // the wait-then-idle routine gives the touches back
             PustiAnimaciju(33);
             zvuk(21);
             break;
         case 34:
             if (!zaIgru()) break;
-            Spavanje = false;
+            probudi();
             zvuk(5);
             PustiAnimaciju(34);
             break;
@@ -98,6 +98,11 @@ void KontrolaMacke::zaspi(int code) {
     if (code == 7) startRoutine(legniPaSpavaj(), "Zaspi");
     else startRoutine(spavajOdmah(), "Zaspi");
     zaboraviObroke();
+}
+
+void KontrolaMacke::probudi() {
+    Spavanje = false;
+    stopRoutine("Zaspi");
 }
 
 engine::Routine KontrolaMacke::legniPaSpavaj() {

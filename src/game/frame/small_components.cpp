@@ -84,3 +84,20 @@ void PrikaciNa::awake() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void PokaziNaDugme::describe(engine::Describe<PokaziNaDugme>& d) {
+    d.field("dugme", &PokaziNaDugme::dugme);
+    d.field("pomeraj", &PokaziNaDugme::pomeraj);
+}
+
+void PokaziNaDugme::onEnable() { lateUpdate(); }
+
+void PokaziNaDugme::lateUpdate() {
+    if (!dugme) return;
+    const engine::Vec3 b = dugme->transform().position();
+    gameObject().transform().setPosition({b.x + pomeraj.x, b.y + pomeraj.y, b.z + pomeraj.z});
+}
+
+}  // namespace game

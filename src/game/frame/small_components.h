@@ -115,3 +115,19 @@ public:
 };
 
 }  // namespace game
+
+namespace game {
+
+// Keeps a hint (a bubble, a pointing hand) beside the button it is about: the buttons move with
+// the window's shape, so a hint placed once in the scene would point at the wrong one on
+// another screen. `pomeraj` is the hint's offset from the button, in world units.
+class PokaziNaDugme : public engine::Component {
+public:
+    engine::GameObject* dugme = nullptr;
+    engine::Vec3 pomeraj{0, 0, 0};
+    static void describe(engine::Describe<PokaziNaDugme>& d);
+    void onEnable() override;
+    void lateUpdate() override;
+};
+
+}  // namespace game

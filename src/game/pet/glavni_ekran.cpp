@@ -251,6 +251,7 @@ void glavniEkran::zajednickiReset() {
 
 void glavniEkran::UkljuciSobu(int r) {
     if (r != 0 && poklonKutija && poklonKutija->activeSelf()) poklonKutija->setActive(false);
+    napustaSobu(trenutnaSoba, r);
     lampa(true);
     log("Palim sobu " + std::to_string(r));
     trenutnaSoba = r;
@@ -270,6 +271,7 @@ void glavniEkran::UkljuciSobu(int r) {
         break;
     case 1:
         if (!Svetlo) {
+            stopRoutine("UpaliZZZ");
             setActive(SpavanjeGame, false);
             macka(1);
             engine().ambient = kSvetlo;
@@ -299,6 +301,25 @@ void glavniEkran::UkljuciSobu(int r) {
     show(SobePozadine, r);
     show(SobeDugmiciEkrani, r);
     if (r != 1 && SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
+}
+
+// Whatever way a room is left (its own back button, another room's button, the settings
+// panel's close, the back key), what it had started ends with it: the songs and the dance of
+// the songs room, and the bedroom's coming Z's (a nap ends when the bedroom is left, so Z's that
+// came up later would show a sleeping cat in a lit room).
+void glavniEkran::napustaSobu(int stara, int nova) {
+    if (stara == nova) return;
+    if (stara == 6) {
+        UgasiCarols();
+        for (auto* p : Pesmica)
+            if (p) p->stop();
+        trenutnaPesma = -1;
+    }
+    if (stara == 1) {
+        stopRoutine("UpaliZZZ");
+        setActive(SpavanjeGame, false);
+        DaLiSpavaMacka = false;
+    }
 }
 
 void glavniEkran::dugmeSobe(int room) {

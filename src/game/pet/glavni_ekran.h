@@ -105,6 +105,7 @@ public:
 
 private:
     void dugmeSobe(int room);
+    void napustaSobu(int stara, int nova);
     void dugme(const std::string& name);
     void show(const std::vector<engine::GameObject*>& list, int index);
     void setActive(const std::vector<engine::GameObject*>& list, bool on);

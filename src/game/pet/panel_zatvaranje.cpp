@@ -6,6 +6,10 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kZatvori = "ZatvoriPanel";
+}
+
 void ZatvoriPanel::describe(engine::Describe<ZatvoriPanel>& d) {
     d.field("dugme", &ZatvoriPanel::dugme);
     d.field("HudCamera", &ZatvoriPanel::HudCamera);
@@ -19,6 +23,7 @@ void ZatvoriPanel::onEnable() {
 
 void ZatvoriPanel::onDisable() {
     if (dodatniEkran) KontrolaMackeFlags::aktivnidodatniekrani = false;
+    cancelInvoke(kZatvori);  // closed by someone else first: the next opening must stay open
 }
 
 void ZatvoriPanel::update() {
@@ -27,13 +32,20 @@ void ZatvoriPanel::update() {
     press_.pressed(e, HudCamera, 30);
     if (press_.released(e, HudCamera, 30) != dugme->name()) return;
     if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(0);
-    gameObject().setActive(false);
+    zatvori();
 }
 
 // After every update of the frame, so that whoever quits the game on the back key still sees
 // this panel open and leaves the game alone.
 void ZatvoriPanel::lateUpdate() {
-    if (engine().input().getKeyUp(engine::Key::Back)) gameObject().setActive(false);
+    if (engine().input().getKeyUp(engine::Key::Back)) zatvori();
+}
+
+// The panel goes once everyone else has seen this frame's tap or back key with the panel still
+// open: the main screen answers the settings panel's close button and back key itself (it goes
+// back to the room the player came from), and would miss them if the panel were gone first.
+void ZatvoriPanel::zatvori() {
+    invoke(kZatvori, 0, [this] { gameObject().setActive(false); });
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ public:
     void lateUpdate() override;
 
 private:
+    void zatvori();
     ButtonPress press_;
 };
 

@@ -359,10 +359,133 @@ TEST_F(MainScreen, SettingsOpenAsAPanelAndTheBackKeyClosesThem) {
     // the back key closes the settings and leaves the game running; a second one quits
     g.tap("DugmeSettings");
     g.back();
+    g.frames(1);  // the panel goes once the frame of the key is over
     ASSERT_FALSE(g.engine().quitRequested());
     EXPECT_FALSE(shown("Ekran7"));
     g.back();
     EXPECT_TRUE(g.engine().quitRequested());
 }
+
+// ---- ways out of a room or a panel, and what is behind a panel ----------------------------
+
+TEST_F(MainScreen, SettingsCloseBackToTheRoomThePlayerCameFrom) {
+    // From the kitchen, by the close button and by the back key.
+    g.tap("DugmeKuhinja");
+    g.tap("DugmeSettings");
+    g.engine().log().mark();
+    g.tap("DuugmmeClose");
+    EXPECT_TRUE(g.logged("DuugmmeClose 3"));
+    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_TRUE(shown("KuhinjaSoba"));
+    g.tap("DugmeSettings");
+    g.back();
+    g.frames(1);
+    ASSERT_FALSE(g.engine().quitRequested());
+    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_TRUE(shown("KuhinjaSoba"));
+    // From the songs room, opened from the kitchen: back to the kitchen, and the songs end.
+    g.tap("PlayMusicDugme");
+    g.wait(0.5);
+    ASSERT_TRUE(F::MuzickaSoba);
+    ASSERT_NE(pesma(), 0);
+    g.tap("DugmeSettings");
+    g.tap("DuugmmeClose");
+    g.frames(1);
+    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_TRUE(shown("KuhinjaSoba"));
+    EXPECT_FALSE(F::MuzickaSoba);
+    EXPECT_EQ(pesma(), 0);
+}
+
+TEST_F(MainScreen, APanelDimsTheRoomsAndTakesTheTouchesThatMissIt) {
+    EXPECT_FALSE(shown("Zavesa"));
+    g.tap("DugmeSettings");
+    EXPECT_TRUE(shown("Zavesa"));
+    g.tap("DugmeKuhinja");  // a room button behind the panel
+    g.tap("PlayMusicDugme");
+    g.wait(0.5);
+    EXPECT_TRUE(shown("SobaIgra"));
+    EXPECT_FALSE(shown("KuhinjaSoba"));
+    EXPECT_FALSE(F::MuzickaSoba);
+    EXPECT_TRUE(shown("Ekran7"));
+    g.tap("DuugmmeClose");
+    g.frames(1);
+    EXPECT_FALSE(shown("Zavesa"));
+    g.tap("DugmeKuhinja");
+    EXPECT_TRUE(shown("KuhinjaSoba"));
+}
+
+TEST_F(MainScreen, LeavingTheSongsRoomByThePianoEndsTheSongsAndTheDance) {
+    g.tap("PlayMusicDugme");
+    g.wait(0.5);
+    ASSERT_TRUE(F::MuzickaSoba);
+    g.tap("DugmeKlavirSoba");
+    g.wait(0.5);
+    ASSERT_TRUE(shown("KlavirSoba"));
+    g.tap("DugmeBackSviranje");
+    g.wait(0.5);
+    for (int s = 0; s < 60; ++s) {
+        g.wait(1);
+        ASSERT_NE(macka(), 100) << "dancing " << s << " s after the songs room was left";
+        ASSERT_NE(macka(), 101) << "dancing " << s << " s after the songs room was left";
+        ASSERT_EQ(pesma(), 0);
+    }
+}
+
+TEST_F(MainScreen, ALampSwitchedOffAndTheBedroomLeftAtOnceLeavesNoSleepBehind) {
+    g.store().setInt("EnergijaSpavacaSoba", 40);
+    potrebe(40, 80, 80);
+    g.tap("DugmeSpavacaSoba");
+    g.tap("DugmeSpavanje");
+    ASSERT_TRUE(F::DaliSpava);
+    g.wait(0.3);
+    g.tap("DugmeKuhinja");
+    g.wait(0.3);
+    g.tap("DugmeSpavacaSoba");
+    for (int i = 0; i < 5; ++i) {
+        g.wait(1);
+        EXPECT_FALSE(dark());
+        EXPECT_FALSE(F::DaliSpava);
+        EXPECT_FALSE(shown("SpavanjeZZZ")) << i + 1 << " s after coming back";
+        EXPECT_NE(macka(), 42);
+        EXPECT_NE(macka(), 7);
+    }
+}
+
+}  // namespace
+
+// The mini-games hint sits by the mini-games button on every shape of window.
+namespace {
+
+class GamesHint : public ::testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(GamesHint, PointsAtTheMiniGamesButton) {
+    harness::TestGameOptions o;
+    o.screen = GetParam();
+    harness::TestGame g(o);
+    g.launch();
+    g.wait(1);
+    g.engine().send("Glavni", "HoceDaIgraMiniIgrice");
+    g.frames(2);
+    const engine::Vec3 dugme = g.find("MoreGamesDugme")->transform().position();
+    const engine::Vec3 ruka = g.find("Ruka")->transform().position();
+    const engine::Vec3 oblak = g.find("OblacicIgrice")->transform().position();
+    // The hand is just right of the button, on its row; the bubble above and to its right.
+    EXPECT_NEAR(ruka.y, dugme.y, 0.5);
+    EXPECT_GT(ruka.x, dugme.x);
+    EXPECT_LT(ruka.x - dugme.x, 1.2);
+    EXPECT_GT(oblak.y, dugme.y);
+    // The songs button below is not the one pointed at.
+    const engine::Vec3 pesme = g.find("PlayMusicDugme")->transform().position();
+    EXPECT_LT(std::abs(ruka.y - dugme.y), std::abs(ruka.y - pesme.y));
+}
+
+std::string shapeName(const ::testing::TestParamInfo<engine::Vec2>& i) {
+    return std::to_string(static_cast<int>(i.param.x)) + "x" + std::to_string(static_cast<int>(i.param.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GamesHint,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{768, 1024}, engine::Vec2{960, 540}),
+                         shapeName);
 
 }  // namespace
