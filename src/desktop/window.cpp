@@ -161,6 +161,10 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
             case sf::Event::MouseMoved:
                 if (acceptInput) input.pointerMove(toScreen(ev.mouseMove.x, ev.mouseMove.y));
                 break;
+            case sf::Event::MouseWheelScrolled:
+                if (acceptInput && ev.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
+                    input.wheel(ev.mouseWheelScroll.delta);
+                break;
             case sf::Event::KeyPressed:
             case sf::Event::KeyReleased: {
                 if (ev.key.code == sf::Keyboard::F11) {

@@ -76,6 +76,7 @@ void registerGame(engine::Engine& e) {
     registerPlayRoom(r);
     registerPiano(r);
     registerBubbles(r);
+    registerMiniGames(e);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

@@ -17,5 +17,6 @@ void registerDressUp(engine::Registry& r);
 void registerPlayRoom(engine::Registry& r);
 void registerPiano(engine::Registry& r);
 void registerBubbles(engine::Registry& r);
+void registerMiniGames(engine::Engine& e);
 
 }  // namespace game

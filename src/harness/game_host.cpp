@@ -2,11 +2,30 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/scene_loader.h"
 #include "game/game.h"
 
 namespace harness {
+
+namespace {
+// What the desktop's notification says for each achievement (assets/config/igre_servisi.json).
+std::map<std::string, std::string> achievementNames(engine::Engine& e) {
+    std::map<std::string, std::string> names;
+    auto text = e.resources().readText("config/igre_servisi.json");
+    if (!text) return names;
+    try {
+        auto j = engine::json::parse(*text, nullptr, true, true);
+        for (auto& a : j.value("AchIDs", engine::json::array()))
+            if (a.is_object() && a.contains("id") && a.contains("ime"))
+                names[a["id"].get<std::string>()] = a["ime"].get<std::string>();
+    } catch (const std::exception&) {
+        // The game's own reading of the file says what is wrong with it.
+    }
+    return names;
+}
+}  // namespace
 
 GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(std::move(options)), clock_(clock) {
     engine_ = std::make_unique<engine::Engine>(options_.assets);
@@ -26,6 +45,10 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     paths_.dataPath = options_.storePath == ":memory:" ? std::string(".")
                                                         : std::filesystem::path(options_.storePath).parent_path().string();
     engine_->provide<platform::AppPaths>(&paths_);
+    localServices_ = std::make_unique<platform::LocalGameServices>(
+        [this] { return store_.get(); }, [this] { return engine_->service<platform::LocalNotifications>(); });
+    localServices_->setAchievementNames(achievementNames(*engine_));
+    engine_->provide<platform::GameServices>(localServices_.get());
     engine::SceneLoader::loadProject(*engine_);
     game::registerGame(*engine_);
 }

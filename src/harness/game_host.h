@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "platform/clock.h"
+#include "platform/game_services.h"
 #include "platform/link_opener.h"
 #include "platform/local_notifications.h"
 #include "platform/screenshots.h"
@@ -57,6 +58,9 @@ public:
         engine_->provide<platform::LinkOpener>(l ? l : &recordedLinks_);
     }
     platform::FakeLinkOpener& recordedLinks() { return recordedLinks_; }
+    // Game services: a local profile kept in the save, unless a test puts its own in.
+    void setGameServices(platform::GameServices* g) { engine_->provide<platform::GameServices>(g ? g : localServices_.get()); }
+    platform::LocalGameServices& localGameServices() { return *localServices_; }
     const std::string& dataPath() const { return paths_.dataPath; }
 
 private:
@@ -69,6 +73,7 @@ private:
     platform::RecordingScreenshots recordedShots_;
     platform::FakeNotifications recordedNotes_;
     platform::FakeLinkOpener recordedLinks_;
+    std::unique_ptr<platform::LocalGameServices> localServices_;
     platform::AppPaths paths_;
 };
 

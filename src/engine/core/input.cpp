@@ -29,6 +29,7 @@ void Input::clear() {
     held_ = pressedThisFrame_ = releasedThisFrame_ = false;
     touches_.clear();
     keys_ = {};
+    wheel_ = wheelPending_ = 0;
 }
 
 void Input::touchEvent(int finger, Vec2 pos, TouchPhase phase) {
@@ -45,6 +46,8 @@ void Input::touchEvent(int finger, Vec2 pos, TouchPhase phase) {
 
 void Input::beginFrame() {
     pressedThisFrame_ = releasedThisFrame_ = false;
+    wheel_ = wheelPending_;
+    wheelPending_ = 0;
     for (auto& k : keys_) k.down = k.up = false;
     // Touches that ended last frame are gone; the rest stand still until they move.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

@@ -38,6 +38,8 @@ public:
     void touchUp(int finger, Vec2 screen) { queue_.push_back({Event::TouchUp, finger, screen}); }
     void keyDown(Key k) { queue_.push_back({Event::KeyDown, static_cast<int>(k), {}}); }
     void keyUp(Key k) { queue_.push_back({Event::KeyUp, static_cast<int>(k), {}}); }
+    // Notches of the mouse wheel (positive: away from the player), added up until the next frame.
+    void wheel(float notches) { wheelPending_ += notches; }
     void clear();
 
     // Applies queued events for one frame. A button that changes twice waits for the next frame,
@@ -56,6 +58,8 @@ public:
     bool getKey(Key k) const { return keys_[idx(k)].held; }
     bool getKeyUp(Key k) const { return keys_[idx(k)].up; }
     bool pending() const { return !queue_.empty(); }
+    // Wheel notches turned since the last frame.
+    float wheelDelta() const { return wheel_; }
 
 private:
     struct Event {
@@ -72,6 +76,7 @@ private:
     bool held_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     std::vector<Touch> touches_;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    float wheel_ = 0, wheelPending_ = 0;
 };
 
 }  // namespace engine

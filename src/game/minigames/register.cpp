@@ -1,0 +1,28 @@
+// The mini-games: the list in the main scene, the screens and pieces every game shares, and the
+// game-services counters that the games report their starts to.
+#include "game/game.h"
+#include "game/minigames/arcade/bazen_objekata.h"
+#include "game/minigames/arcade/ekrani.h"
+#include "game/minigames/hub/mini_games_ekran.h"
+#include "game/services/ach_counter.h"
+#include "game/services/gplay_skripta.h"
+
+namespace game {
+
+void registerMiniGames(engine::Engine& e) {
+    engine::Registry& r = e.registry();
+    r.add<miniGamesEkran>("miniGamesEkran");
+    r.add<DugmeIgre>("DugmeIgre");
+    r.add<DugmeOstaleIgre>("DugmeOstaleIgre");
+    r.add<KrajIgrice>("KrajIgrice");
+    r.add<GameOver>("GameOver");
+    r.add<PauseScript>("PauseScript");
+    r.add<HudSkripta>("HudSkripta");
+    r.add<BazenObjekata>("BazenObjekata");
+    r.add<AchCounter>("AchCounter");
+    r.add<GPlaySkripta>("GPlaySkripta");
+    r.add<ObavestenjeDostignuca>("ObavestenjeDostignuca");
+    e.flags().add("miniGamesEkran.GranicaGore", &miniGamesEkranFlags::GranicaGore, 6.64f);
+}
+
+}  // namespace game
