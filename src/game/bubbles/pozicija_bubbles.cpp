@@ -28,6 +28,8 @@ void PozicijaBubbles::pusteno(const std::string& name) {
         bubbles->OtvoriProdavnicu(app);
     } else if (name == "Image" || name == "nativeAdDugme") {
         bubbles->ZatvoriNativeAd(1.0);
+    } else if (name == "ZeljaDugme") {
+        bubbles->IspuniZelju();
     } else if (name == "CloseNativeAd") {
         bubbles->ZatvoriNativeAd(0);
     }

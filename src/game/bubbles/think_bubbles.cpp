@@ -1,6 +1,7 @@
 #include "game/bubbles/think_bubbles.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/render.h"
 #include "game/bubbles/native_ad.h"
 #include "game/frame/shared_flags.h"
 #include "platform/link_opener.h"
@@ -22,6 +23,9 @@ const SveInstalirano kSveInstalirano;
 void ThinkBubbles::describe(engine::Describe<ThinkBubbles>& d) {
     d.field("thinkBubblesGame", &ThinkBubbles::thinkBubblesGame);
     d.field("konfiguracija", &ThinkBubbles::konfiguracija);
+    d.field("zeljaBubble", &ThinkBubbles::zeljaBubble);
+    d.field("zeljaSlika", &ThinkBubbles::zeljaSlika);
+    d.field("zeljeKonfiguracija", &ThinkBubbles::zeljeKonfiguracija);
     d.field("trajanjeBubble", &ThinkBubbles::trajanjeBubble);
     d.op("UgasiSveBubble", &ThinkBubbles::UgasiSveBubble);
     d.op("UpaliBubbleZaSpavacu", &ThinkBubbles::UpaliBubbleZaSpavacu);
@@ -30,9 +34,10 @@ void ThinkBubbles::describe(engine::Describe<ThinkBubbles>& d) {
 
 // Read once, when the room that carries the bubbles first opens.
 void ThinkBubbles::awake() {
-    if (ucitano_) return;
-    promocije_ = ucitajPromocije(engine(), konfiguracija);
+    if (!ucitano_) promocije_ = ucitajPromocije(engine(), konfiguracija);
     ucitano_ = true;
+    if (!zeljeUcitane_) zelje_ = ucitajZelje(engine(), zeljeKonfiguracija);
+    zeljeUcitane_ = true;
 }
 
 void ThinkBubbles::onEnable() {
@@ -58,25 +63,51 @@ int ThinkBubbles::ProveriBubbleZaEksterneIgre() const { return game::ProveriBubb
 
 void ThinkBubbles::UpaliBubbleZaSpavacu() {
     const int i = izaberiBubble(ProveriDaLiImaNativeInterstitial(), KomunikacijaFlags::Chartboost, promocije_, host());
-    if (i == kBezBubble || PrikazanBubble) return;
-    UkljuciBubble(i);
+    if (PrikazanBubble) return;
+    if (i == kBezBubble) PokaziZelju();
+    else UkljuciBubble(i);
 }
 
 void ThinkBubbles::UkljuciBubble(int i) {
     if (i < 0 || i >= static_cast<int>(thinkBubblesGame.size()) || !thinkBubblesGame[static_cast<std::size_t>(i)]) return;
+    pokazi(thinkBubblesGame[static_cast<std::size_t>(i)]);
+}
+
+void ThinkBubbles::PokaziZelju() {
+    if (zelje_.empty() || !zeljaBubble) return;
+    const int n = static_cast<int>(zelje_.size());
+    int k = engine().random().range(0, n);
+    if (n > 1 && k == prethodna_) k = (k + 1) % n;
+    sadasnja_ = prethodna_ = k;
+    if (zeljaSlika) zeljaSlika->sprite = zelje_[static_cast<std::size_t>(k)].slika;
+    pokazi(zeljaBubble);
+}
+
+void ThinkBubbles::IspuniZelju() {
+    const ZeljaMacke* z = sadasnjaZelja();
+    if (!z) return;
+    const char* poruka = porukaZaZelju(z->zelja);
+    UgasiSveBubble();
+    log(std::string("zelja: ") + poruka);
+    if (engine().find("Glavni")) engine().send("Glavni", poruka);
+}
+
+void ThinkBubbles::pokazi(engine::GameObject* shown) {
     stopRoutine(kPrikaz);
     startRoutine([](ThinkBubbles* self, engine::GameObject* bubble) -> engine::Routine {
         bubble->setActive(true);
         if (self->trajanjeBubble <= 0) co_return;
         co_await engine::wait(self->trajanjeBubble);
         self->sakrijSve();
-    }(this, thinkBubblesGame[static_cast<std::size_t>(i)]), kPrikaz);
+    }(this, shown), kPrikaz);
 }
 
 void ThinkBubbles::sakrijSve() {
     PrikazanBubble = false;
+    sadasnja_ = -1;
     for (auto* b : thinkBubblesGame)
         if (b) b->setActive(false);
+    if (zeljaBubble) zeljaBubble->setActive(false);
 }
 
 void ThinkBubbles::UgasiSveBubble() {

@@ -2,13 +2,18 @@
 // The cat's thought bubbles, on an object of the room that carries them: a few seconds after the
 // room opens she may think of the native ad, when one is ready, or of another of the maker's
 // apps that the player does not have yet. The promoted apps are configuration
-// (assets/config/promocije.json); with none configured she keeps her thoughts to herself.
+// (assets/config/promocije.json). With none to show (the desktop has no store) she thinks of
+// something she would like to do in this game instead (assets/config/zelje.json), and a tap on
+// that bubble takes the player there.
 #include <string>
 #include <vector>
 
 #include "engine/core/registry.h"
 #include "game/bubbles/izbor_bubble.h"
 #include "game/bubbles/promocije.h"
+#include "game/bubbles/zelje.h"
+
+namespace engine { class SpriteRenderer; }
 
 namespace game {
 
@@ -21,6 +26,10 @@ public:
     // native ad's.
     std::vector<engine::GameObject*> thinkBubblesGame;
     std::string konfiguracija = "config/promocije.json";
+    // The bubble of her own wishes, and the picture in it that shows what she wishes for.
+    engine::GameObject* zeljaBubble = nullptr;
+    engine::SpriteRenderer* zeljaSlika = nullptr;
+    std::string zeljeKonfiguracija = "config/zelje.json";
     // How long a thought stays before it fades, in seconds; 0 keeps it until it is tapped.
     double trajanjeBubble = 12;
 
@@ -40,6 +49,14 @@ public:
     void OtvoriProdavnicu(int app);
     // Ends the thoughts and asks the ad source for another native ad, now or after `delay`.
     void ZatvoriNativeAd(double delay);
+    // Shows one of her wishes (not the one she had last time, when she has more).
+    void PokaziZelju();
+    // The wish bubble was tapped: the thoughts end and the main screen takes the player there.
+    void IspuniZelju();
+    // The wish on screen, or nullptr.
+    const ZeljaMacke* sadasnjaZelja() const {
+        return sadasnja_ >= 0 && sadasnja_ < static_cast<int>(zelje_.size()) ? &zelje_[static_cast<std::size_t>(sadasnja_)] : nullptr;
+    }
 
     const std::vector<Promocija>& promocije() const { return promocije_; }
     // Apps given here take the place of the configuration file's, which is then not read.
@@ -47,12 +64,21 @@ public:
         promocije_ = std::move(apps);
         ucitano_ = true;
     }
+    void postaviZelje(std::vector<ZeljaMacke> wishes) {
+        zelje_ = std::move(wishes);
+        zeljeUcitane_ = true;
+    }
 
 private:
     const AppInstallQuery* host() const;
     void sakrijSve();
+    void pokazi(engine::GameObject* bubble);
     std::vector<Promocija> promocije_;
     bool ucitano_ = false;
+    std::vector<ZeljaMacke> zelje_;
+    bool zeljeUcitane_ = false;
+    int sadasnja_ = -1;
+    int prethodna_ = -1;
 };
 
 }  // namespace game

@@ -61,6 +61,7 @@ void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
     d.op("UpaliSvetlo", &glavniEkran::UpaliSvetlo);
     d.op("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
     d.op("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
+    d.op("UpaliMiniIgriceIzMisli", &glavniEkran::UpaliMiniIgriceIzMisli);
     d.op("HoceDaIgraMiniIgrice", &glavniEkran::HoceDaIgraMiniIgrice);
     d.op("OblaciczaKlavir", &glavniEkran::OblaciczaKlavir);
     d.op("StartSlushaAnim", &glavniEkran::StartSlushaAnim);
@@ -403,23 +404,7 @@ void glavniEkran::dugme(const std::string& n) {
         log("DuugmmeClose " + std::to_string(prethodnaSoba));
         UkljuciSobu(prethodnaSoba);
     } else if (n == "MoreGamesDugme") {
-        zaustaviZvukove();
-        macka(1);
-        if (!hoceDaSeIgra()) {
-            macka(13);
-        } else {
-            zvuk(0);
-            zaOdlozeno("MoreGames", 0.4, [this] {
-                if (hoceDaSeIgra()) {
-                    F::zoviLeaderBoard = true;
-                    F::paliMiniGamesizLevoMenija = true;
-                    log("MINI GAMES");
-                    engine().send("KontrolaEkrana", "UpaliEkran", 4);
-                } else {
-                    macka(13);
-                }
-            });
-        }
+        UpaliMiniIgriceIzMisli();
     } else if (n == "PlayMusicDugme") {
         macka(1);
         zaustaviZvukove();
@@ -681,6 +666,28 @@ void glavniEkran::UpaliCarolsizHowToPlay() {
     }
     UkljuciSobu(6);
     PokreniCarols();
+}
+
+// The mini-games button, and the cat's wish for a game in her thought bubble: the hub opens as
+// from the menu, if she is (still) in the mood to play.
+void glavniEkran::UpaliMiniIgriceIzMisli() {
+    zaustaviZvukove();
+    macka(1);
+    if (!hoceDaSeIgra()) {
+        macka(13);
+        return;
+    }
+    zvuk(0);
+    zaOdlozeno("MoreGames", 0.4, [this] {
+        if (hoceDaSeIgra()) {
+            F::zoviLeaderBoard = true;
+            F::paliMiniGamesizLevoMenija = true;
+            log("MINI GAMES");
+            engine().send("KontrolaEkrana", "UpaliEkran", 4);
+        } else {
+            macka(13);
+        }
+    });
 }
 
 void glavniEkran::UpaliPianoizHowToPlay() {

@@ -81,6 +81,7 @@ public:
     void UpaliSvetlo();
     void UpaliCarolsizHowToPlay();
     void UpaliPianoizHowToPlay();
+    void UpaliMiniIgriceIzMisli();
     void HoceDaIgraMiniIgrice();
     void OblaciczaKlavir();
     void StartSlushaAnim();

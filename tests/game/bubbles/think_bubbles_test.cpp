@@ -14,8 +14,10 @@
 #include "game/bubbles/native_ad.h"
 #include "game/bubbles/promocije.h"
 #include "game/bubbles/think_bubbles.h"
+#include "game/bubbles/zelje.h"
 #include "game/frame/shared_flags.h"
 #include "game/frame/store_keys.h"
+#include "game/needs/kontrola_energija.h"
 #include "harness/test_game.h"
 #include "platform/link_opener.h"
 #include "../glavna_fixture.h"
@@ -211,13 +213,96 @@ struct BedroomBubbles : ::testing::Test {
     platform::FakeLinkOpener& links() { return g.host().recordedLinks(); }
 };
 
-TEST_F(BedroomBubbles, AsShippedTheCatThinksOfNothing) {
+TEST_F(BedroomBubbles, AsShippedSheThinksOfSomethingOfThisGameThreeSecondsIn) {
     enterBedroom();
-    g.wait(4);
+    g.wait(2.9);
+    EXPECT_FALSE(g.find("ThinkBubble6"));
+    g.wait(0.2);
     EXPECT_TRUE(misli->promocije().empty());
-    EXPECT_FALSE(g.logged("promocije"));  // the file was read, and it is fine
+    EXPECT_FALSE(g.logged("promocije"));  // both files were read, and they are fine
+    EXPECT_FALSE(g.logged("zelje"));
     EXPECT_EQ(shownBubble(), -1);
+    ASSERT_TRUE(g.find("ThinkBubble6"));
+    ASSERT_TRUE(misli->sadasnjaZelja());
+    EXPECT_EQ(g.find("ZeljaDugme")->transform().find("Ikona")->gameObject().getComponent<engine::SpriteRenderer>()->sprite,
+              misli->sadasnjaZelja()->slika);
+    EXPECT_TRUE(game::ThinkBubbles::PrikazanBubble);
+}
+
+TEST_F(BedroomBubbles, SheDoesNotWishForTheSameThingTwiceInARow) {
+    enterBedroom();
+    g.wait(3.1);
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(misli->sadasnjaZelja());
+        const std::string last = misli->sadasnjaZelja()->slika;
+        misli->UgasiSveBubble();
+        misli->UpaliBubbleZaSpavacu();
+        ASSERT_TRUE(misli->sadasnjaZelja());
+        EXPECT_NE(misli->sadasnjaZelja()->slika, last);
+    }
+}
+
+struct WishCase {
+    game::Zelja zelja;
+    const char* opens;  // the object shown once the player is there
+};
+
+class TappingAWish : public BedroomBubbles, public ::testing::WithParamInterface<WishCase> {};
+
+TEST_P(TappingAWish, TakesThePlayerToWhatSheWishesFor) {
+    misli->postaviZelje({{GetParam().zelja, "art/ui/play.svg"}});
+    enterBedroom();
+    g.wait(3.1);
+    ASSERT_TRUE(g.tap("ZeljaDugme"));
+    g.wait(0.5);
+    EXPECT_FALSE(g.engine().findIncludingInactive("ThinkBubble6")->activeInHierarchy());
     EXPECT_FALSE(game::ThinkBubbles::PrikazanBubble);
+    EXPECT_TRUE(g.find(GetParam().opens)) << GetParam().opens;
+}
+
+std::string wishName(const ::testing::TestParamInfo<WishCase>& i) { return i.param.opens; }
+
+INSTANTIATE_TEST_SUITE_P(Wishes, TappingAWish,
+                         ::testing::Values(WishCase{game::Zelja::Igrice, "Ekran4"},
+                                           WishCase{game::Zelja::Pesme, "PesmeSoba"},
+                                           WishCase{game::Zelja::Klavir, "KlavirSoba"}),
+                         wishName);
+
+TEST_F(BedroomBubbles, AWishForAGameIsRefusedByACatWhoWillNotPlay) {
+    misli->postaviZelje({{game::Zelja::Igrice, "art/ui/minigames.svg"}});
+    enterBedroom();
+    g.wait(3.1);
+    g.find("Dugmici")->getComponent<game::KontrolaEnergija>()->energijaKuhinja = 5;  // hungry
+    g.frames(2);
+    ASSERT_FALSE(game::KontrolaMackeFlags::DaliHoceDaSeIgra);
+    ASSERT_TRUE(g.tap("ZeljaDugme"));
+    g.wait(0.5);
+    EXPECT_FALSE(g.find("Ekran4"));
+    EXPECT_TRUE(g.find("SpavanjeRoom"));
+    EXPECT_TRUE(g.logged("**************** 13"));
+}
+
+TEST(Wishes, ABrokenListIsRefusedWithItsFault) {
+    struct Bad {
+        const char* text;
+        const char* fault;
+    };
+    const Bad cases[] = {
+        {"[]", "expected"},
+        {R"({"zelje": [{"zelja": "ples", "slika": "art/x.svg"}]})", "unknown wish \"ples\""},
+        {R"({"zelje": [{"zelja": "klavir"}]})", "slika"},
+        {R"({"zelje": [{"zelja": "klavir", "slika": ""}]})", "slika"},
+        {"{", "not JSON"},
+    };
+    for (const Bad& b : cases) {
+        std::string why;
+        EXPECT_FALSE(game::procitajZelje(b.text, &why)) << b.text;
+        EXPECT_NE(why.find(b.fault), std::string::npos) << why;
+    }
+    const auto ok = game::procitajZelje(R"({"zelje": [{"zelja": "pesme", "slika": "art/ui/songs.svg"}]})", nullptr);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(ok->size(), 1u);
+    EXPECT_EQ((*ok)[0].zelja, game::Zelja::Pesme);
 }
 
 TEST_F(BedroomBubbles, ThreeSecondsInSheThinksOfTheFirstAppNotInstalled) {
