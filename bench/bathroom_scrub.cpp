@@ -2,7 +2,10 @@
 // her foam is as thick as it gets, and a frame of rinsing that foam off.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
@@ -78,7 +81,21 @@ void RinsingAMinutesFoam(benchmark::State& state) {
     k.g.press("Tus");
     const int pocetak = k.kupatilo->brojPena();
     int f = 0;
-    for (auto _ : state) k.g.moveTo(naMacki(f++));
+    // Frame by frame as well: a mean hides the frames a player sees stutter.
+    std::vector<double> us;
+    us.reserve(600);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        k.g.moveTo(naMacki(f++));
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5))]; };
+    state.counters["frame_p50_us"] = at(0.5);
+    state.counters["frame_p99_us"] = at(0.99);
+    state.counters["frame_max_us"] = sorted.back();
+    state.counters["frames_over_200us"] = static_cast<double>(std::count_if(us.begin(), us.end(), [](double v) { return v > 200; }));
     state.counters["foam_blobs_before"] = pocetak;
     state.counters["foam_blobs_after"] = k.kupatilo->brojPena();
 }

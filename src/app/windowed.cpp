@@ -112,8 +112,12 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
                 auto ms = [](Clock::time_point a, Clock::time_point b) {
                     return std::chrono::duration<double, std::milli>(b - a).count();
                 };
-                std::cerr << "maca: first frame after " << ms(started, Clock::now()) << " ms (window "
-                          << ms(started, windowReady) << " ms)\n";
+                // The monotonic clock is the same in every process: a benchmark that starts the
+                // game subtracts its own reading to get the time from process start.
+                const auto now = Clock::now();
+                std::cerr << "maca: first frame after " << ms(started, now) << " ms (window "
+                          << ms(started, windowReady) << " ms; monotonic " << ms(Clock::time_point{}, now)
+                          << " ms)\n";
             }
         }
     };

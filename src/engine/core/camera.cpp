@@ -64,16 +64,17 @@ void Camera::worldBounds(Vec2& mn, Vec2& mx) const {
 }
 
 std::vector<Camera*> Engine::cameras() const {
-    std::vector<Camera*> out = findComponents<Camera>();
+    std::vector<Camera*> out;
+    for (Camera* c : cameras_)
+        if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::erase_if(out, [](Camera* c) { return !c->enabled(); });
     return out;
 }
 
 Camera* Engine::mainCamera() const {
     Camera* first = nullptr;
-    for (Camera* c : findComponents<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : cameras_) {
+        if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
         if (c->gameObject().compareTag("MainCamera")) return c;
         if (!first) first = c;
     }

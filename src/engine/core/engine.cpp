@@ -104,8 +104,15 @@ void Engine::startPending() {
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
-    if (dynamic_cast<Renderer*>(&c) || dynamic_cast<ParticleSystem*>(&c)) drawables_.push_back(&c);
-    if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) particleSystems_.push_back(ps);
+    if (dynamic_cast<SpriteRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Sprite});
+    else if (dynamic_cast<TextRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Text});
+    else if (dynamic_cast<LineRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Line});
+    else if (dynamic_cast<Renderer*>(&c)) drawables_.push_back({&c, DrawableKind::OtherRenderer});
+    if (auto* ps = dynamic_cast<ParticleSystem*>(&c)) {
+        drawables_.push_back({&c, DrawableKind::Particles});
+        particleSystems_.push_back(ps);
+    }
+    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
     for (auto& s : systems_) s->componentAdded(c);
 }
 
@@ -117,7 +124,8 @@ void Engine::unregisterComponent(Component& c) {
     c.slot_ = static_cast<std::size_t>(-1);
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     std::erase(componentsToDestroy_, &c);
-    std::erase(drawables_, &c);
+    std::erase_if(drawables_, [&c](const Drawable& d) { return d.component == &c; });
+    std::erase(cameras_, static_cast<Camera*>(dynamic_cast<Camera*>(&c)));
     std::erase(particleSystems_, static_cast<ParticleSystem*>(dynamic_cast<ParticleSystem*>(&c)));
     for (auto& s : systems_) s->componentRemoved(c);
 }

@@ -234,8 +234,23 @@ private:
     struct PendingDestroy { uint64_t id; double at; };
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Component*> componentsToDestroy_;
-    // What draws, kept apart so the frame does not sift every component for it.
-    std::vector<Component*> drawables_;
+    // What draws, kept apart (with its kind, found once) so the frame does not sift every
+    // component for it; the cameras likewise, in creation order.
+    enum class DrawableKind : uint8_t { Sprite, Text, Line, Particles, OtherRenderer };
+    struct Drawable {
+        Component* component;
+        DrawableKind kind;
+    };
+    std::vector<Drawable> drawables_;
+    std::vector<Camera*> cameras_;
+    // Reused by buildDrawList: the sort keys of one pass.
+    struct DrawKey {
+        int layer, order;
+        float depth;
+        uint32_t index;
+    };
+    std::vector<DrawKey> drawKeys_;
+    std::vector<DrawItem> drawScratch_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;

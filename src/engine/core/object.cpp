@@ -10,6 +10,7 @@ namespace engine {
 void Transform::markDirty() {
     if (dirty_) return;
     dirty_ = true;
+    inverseDirty_ = true;
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 
@@ -20,6 +21,15 @@ const Affine& Transform::worldMatrix() const {
         dirty_ = false;
     }
     return world_;
+}
+
+const Affine& Transform::worldToLocal() const {
+    const Affine& world = worldMatrix();
+    if (inverseDirty_) {
+        inverse_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 void Transform::setPosition(Vec3 world) {

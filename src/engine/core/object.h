@@ -34,7 +34,8 @@ public:
     Vec3 eulerAngles() const;  // world rotation for 2D use (z summed up the tree)
 
     const Affine& worldMatrix() const;
-    Affine worldToLocal() const { return worldMatrix().inverse(); }
+    // Kept until the transform or a parent moves: hit-tests ask for it many times a frame.
+    const Affine& worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
 
@@ -53,7 +54,9 @@ private:
     GameObject& owner_;
     Vec3 pos_{}, euler_{}, scale_{1, 1, 1};
     mutable Affine world_{};
+    mutable Affine inverse_{};
     mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;  // set whenever dirty_ is
 };
 
 class GameObject {

@@ -192,120 +192,176 @@ Color lit(Color c, const Engine& e, const Camera& cam) {
 
 }  // namespace
 
+namespace {
+// The next item of a pass, reusing the storage of the one that held this slot last frame: its
+// strings and points keep their buffers, so a steady scene builds its list without allocating.
+DrawItem& nextItem(std::vector<DrawItem>& items, std::size_t& n) {
+    if (n == items.size()) items.emplace_back();
+    DrawItem& it = items[n++];
+    std::string asset = std::move(it.asset), font = std::move(it.font);
+    std::vector<Vec2> points = std::move(it.points);
+    asset.clear();
+    font.clear();
+    points.clear();
+    it = DrawItem{};
+    it.asset = std::move(asset);
+    it.font = std::move(font);
+    it.points = std::move(points);
+    return it;
+}
+}  // namespace
+
 void Engine::buildDrawList(DrawList& out) {
     out.screenSize = screen_;
-    out.passes.clear();
+    const std::vector<Camera*> cams = cameras();
+    out.passes.resize(cams.size());
     uint64_t seq = 0;
-    for (Camera* cam : cameras()) {
-        CameraPass pass;
+    for (std::size_t pi = 0; pi < cams.size(); ++pi) {
+        Camera* cam = cams[pi];
+        CameraPass& pass = out.passes[pi];
+        std::vector<DrawItem>& items = drawScratch_;
+        std::swap(items, pass.items);  // last frame's items, for their storage
+        std::size_t n = 0;
         pass.viewportMinPx = {screen_.x * cam->viewportMin.x, screen_.y * cam->viewportMin.y};
         pass.viewportMaxPx = {screen_.x * cam->viewportMax.x, screen_.y * cam->viewportMax.y};
         pass.clearColor = cam->clearColor;
         pass.background = cam->backgroundColor;
         const Affine toScreen = cameraToScreen(*cam);
         const float ppu = cam->pixelsPerUnit();
-        for (Component* c : drawables_) {
+        for (const Drawable& d : drawables_) {
+            Component* c = d.component;
             if (!c->enabled_ || !c->owner_->activeInHierarchy_) continue;
             if (!cam->sees(c->owner_->layer())) continue;
             const Affine& world = c->transform().worldMatrix();
-            if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
-                if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
-                    continue;
-                DrawItem it;
-                it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
-                it.shape = s->shape;
-                it.quad = toScreen * world * quadOf(*s);
-                if (!overlaps(it.quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
-                // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
-                if (std::hypot(it.quad.m[0][0], it.quad.m[1][0]) < 0.5f || std::hypot(it.quad.m[0][1], it.quad.m[1][1]) < 0.5f)
-                    continue;
-                it.asset = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
-                it.color = lit(s->color * s->material.color, *this, *cam);
-                auto cut = s->material.floats.find("_Cutoff");
-                if (cut != s->material.floats.end()) { it.hasCutoff = true; it.cutoff = cut->second; }
-                it.cornerRadiusPx = s->cornerRadius * ppu * c->transform().lossyScale().y;
-                it.layer = s->sortingLayerIndex();
-                it.order = s->sortingOrder;
-                it.depth = it.quad.m[2][3];
-                it.seq = seq++;
-                pass.items.push_back(std::move(it));
-            } else if (auto* t = dynamic_cast<TextRenderer*>(c)) {
-                if (t->text.empty()) continue;
-                DrawItem it;
-                it.kind = DrawItem::Kind::Text;
-                it.quad = toScreen * world;
-                it.asset = t->text;
-                it.font = t->font;
-                it.color = t->color * t->material.color;
-                const float scale = c->transform().lossyScale().y;
-                it.pixelSize = t->fontSize * ppu * scale;
-                it.maxWidthPx = t->maxWidth * ppu * scale;
-                it.anchor = t->anchor;
-                it.alignment = t->alignment;
-                it.bold = t->bold;
-                it.layer = t->sortingLayerIndex();
-                it.order = t->sortingOrder;
-                it.depth = it.quad.m[2][3];
-                it.seq = seq++;
-                pass.items.push_back(std::move(it));
-            } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
-                if (l->positions.size() < 2) continue;
-                DrawItem it;
-                it.kind = DrawItem::Kind::Line;
-                for (Vec3 p : l->positions) {
-                    Vec3 w = l->useWorldSpace ? p : world.apply(p);
-                    it.points.push_back(toScreen.apply(w).xy());
-                }
-                it.color = lit(l->color, *this, *cam);
-                it.pixelSize = l->width * ppu;
-                it.layer = l->sortingLayerIndex();
-                it.order = l->sortingOrder;
-                it.depth = toScreen.apply(world.translation()).z;
-                it.seq = seq++;
-                pass.items.push_back(std::move(it));
-            } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
-                const int layer = sortingLayerIndex(ps->sortingLayer);
-                for (const Particle& p : ps->particles()) {
-                    DrawItem it;
-                    it.kind = DrawItem::Kind::Particle;
-                    Vec3 sp = toScreen.apply(p.position);
-                    const float px = p.size * ppu;
-                    it.quad.m[0][0] = px; it.quad.m[0][3] = sp.x - px * 0.5f;
-                    it.quad.m[1][1] = px; it.quad.m[1][3] = sp.y - px * 0.5f;
-                    it.quad.m[2][3] = sp.z;
-                    it.asset = ps->sprite;
-                    it.color = lit(p.color, *this, *cam);
-                    it.layer = layer;
-                    it.order = ps->sortingOrder;
-                    it.depth = sp.z;
+            switch (d.kind) {
+                case DrawableKind::Sprite: {
+                    auto* s = static_cast<SpriteRenderer*>(c);
+                    if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
+                        continue;
+                    const Affine quad = toScreen * world * quadOf(*s);
+                    if (!overlaps(quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
+                    // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
+                    if (std::hypot(quad.m[0][0], quad.m[1][0]) < 0.5f || std::hypot(quad.m[0][1], quad.m[1][1]) < 0.5f)
+                        continue;
+                    DrawItem& it = nextItem(items, n);
+                    it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
+                    it.shape = s->shape;
+                    it.quad = quad;
+                    it.asset.assign(s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture);
+                    it.color = lit(s->color * s->material.color, *this, *cam);
+                    auto cut = s->material.floats.find("_Cutoff");
+                    if (cut != s->material.floats.end()) { it.hasCutoff = true; it.cutoff = cut->second; }
+                    it.cornerRadiusPx = s->cornerRadius * ppu * c->transform().lossyScale().y;
+                    it.layer = s->sortingLayerIndex();
+                    it.order = s->sortingOrder;
+                    it.depth = it.quad.m[2][3];
                     it.seq = seq++;
-                    pass.items.push_back(std::move(it));
+                    break;
                 }
+                case DrawableKind::Text: {
+                    auto* t = static_cast<TextRenderer*>(c);
+                    if (t->text.empty()) continue;
+                    DrawItem& it = nextItem(items, n);
+                    it.kind = DrawItem::Kind::Text;
+                    it.quad = toScreen * world;
+                    it.asset.assign(t->text);
+                    it.font.assign(t->font);
+                    it.color = t->color * t->material.color;
+                    const float scale = c->transform().lossyScale().y;
+                    it.pixelSize = t->fontSize * ppu * scale;
+                    it.maxWidthPx = t->maxWidth * ppu * scale;
+                    it.anchor = t->anchor;
+                    it.alignment = t->alignment;
+                    it.bold = t->bold;
+                    it.layer = t->sortingLayerIndex();
+                    it.order = t->sortingOrder;
+                    it.depth = it.quad.m[2][3];
+                    it.seq = seq++;
+                    break;
+                }
+                case DrawableKind::Line: {
+                    auto* l = static_cast<LineRenderer*>(c);
+                    if (l->positions.size() < 2) continue;
+                    DrawItem& it = nextItem(items, n);
+                    it.kind = DrawItem::Kind::Line;
+                    for (Vec3 p : l->positions) {
+                        Vec3 w = l->useWorldSpace ? p : world.apply(p);
+                        it.points.push_back(toScreen.apply(w).xy());
+                    }
+                    it.color = lit(l->color, *this, *cam);
+                    it.pixelSize = l->width * ppu;
+                    it.layer = l->sortingLayerIndex();
+                    it.order = l->sortingOrder;
+                    it.depth = toScreen.apply(world.translation()).z;
+                    it.seq = seq++;
+                    break;
+                }
+                case DrawableKind::Particles: {
+                    auto* ps = static_cast<ParticleSystem*>(c);
+                    if (ps->particles().empty()) continue;
+                    const int layer = sortingLayerIndex(ps->sortingLayer);
+                    for (const Particle& p : ps->particles()) {
+                        DrawItem& it = nextItem(items, n);
+                        it.kind = DrawItem::Kind::Particle;
+                        Vec3 sp = toScreen.apply(p.position);
+                        const float px = p.size * ppu;
+                        it.quad.m[0][0] = px; it.quad.m[0][3] = sp.x - px * 0.5f;
+                        it.quad.m[1][1] = px; it.quad.m[1][3] = sp.y - px * 0.5f;
+                        it.quad.m[2][3] = sp.z;
+                        it.asset.assign(ps->sprite);
+                        it.color = lit(p.color, *this, *cam);
+                        it.layer = layer;
+                        it.order = ps->sortingOrder;
+                        it.depth = sp.z;
+                        it.seq = seq++;
+                    }
+                    break;
+                }
+                case DrawableKind::OtherRenderer: break;
             }
         }
-        std::stable_sort(pass.items.begin(), pass.items.end(), [](const DrawItem& a, const DrawItem& b) {
+        // Sorted by small keys, then the items moved once into that order.
+        drawKeys_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            drawKeys_[i] = {items[i].layer, items[i].order, items[i].depth, static_cast<uint32_t>(i)};
+        std::stable_sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (std::fabs(a.depth - b.depth) > 1e-4f) return a.depth > b.depth;  // farther first
-            return a.seq < b.seq;
+            return a.index < b.index;  // then as made: seq rises with the index
         });
-        out.passes.push_back(std::move(pass));
+        pass.items.resize(std::max(pass.items.size(), n));
+        for (std::size_t i = 0; i < n; ++i) std::swap(pass.items[i], items[drawKeys_[i].index]);
+        pass.items.resize(n);
     }
 }
 
 void Engine::visibility() {
-    auto cams = cameras();
+    struct Seen {
+        Camera* cam;
+        Vec2 mn, mx;
+    };
+    std::vector<Seen> seen;
+    for (Camera* cam : cameras()) {
+        Seen v{cam, {}, {}};
+        cam->worldBounds(v.mn, v.mx);
+        seen.push_back(v);
+    }
     for (std::size_t i = 0, n = drawables_.size(); i < n && i < drawables_.size(); ++i) {
-        auto* s = dynamic_cast<SpriteRenderer*>(drawables_[i]);
-        if (!s) continue;
+        if (drawables_[i].kind != DrawableKind::Sprite) continue;
+        auto* s = static_cast<SpriteRenderer*>(drawables_[i].component);
         bool vis = false;
         if (s->isActiveAndEnabled()) {
-            for (Camera* cam : cams) {
-                if (!cam->sees(s->gameObject().layer())) continue;
-                Vec2 mn, mx;
-                cam->worldBounds(mn, mx);
-                const Affine q = s->transform().worldMatrix() * quadOf(*s);
-                if (overlaps(q, mn, mx)) { vis = true; break; }
+            const int layer = s->gameObject().layer();
+            bool quadKnown = false;
+            Affine q;
+            for (const Seen& v : seen) {
+                if (!v.cam->sees(layer)) continue;
+                if (!quadKnown) {
+                    q = s->transform().worldMatrix() * quadOf(*s);
+                    quadKnown = true;
+                }
+                if (overlaps(q, v.mn, v.mx)) { vis = true; break; }
             }
         }
         if (!s->everChecked_) {
