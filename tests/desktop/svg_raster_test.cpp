@@ -73,6 +73,7 @@ struct BadCase {
     const char* path;
     const char* reason;  // part of the message after "<path>: "
 };
+void PrintTo(const BadCase& p, std::ostream* os) { *os << p.path; }
 
 class SvgRasterizerRefuses : public ::testing::TestWithParam<BadCase> {};
 

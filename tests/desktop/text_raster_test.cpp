@@ -22,6 +22,7 @@ struct Sample {
     const char* utf8;
     const char* family;  // the font expected to draw its letters
 };
+void PrintTo(const Sample& p, std::ostream* os) { *os << p.name; }
 
 // The Arabic sample is "مرحبا القطة" as the game hands it over: joined presentation forms, visual order.
 const Sample kSamples[] = {
@@ -140,6 +141,7 @@ struct WrapCase {
     float maxWidth;
     int minLines;
 };
+void PrintTo(const WrapCase& p, std::ostream* os) { *os << p.name; }
 
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 

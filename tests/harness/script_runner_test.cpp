@@ -48,6 +48,7 @@ struct BadLine {
     const char* script;
     const char* says;
 };
+void PrintTo(const BadLine& p, std::ostream* os) { *os << p.script; }
 
 class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
 

@@ -86,6 +86,7 @@ struct Playback {
     bool loop;
     double expectStop;  // real seconds; -1: still playing after three clip lengths
 };
+void PrintTo(const Playback& p, std::ostream* os) { *os << "pitch " << p.pitch << (p.loop ? ", looping" : ""); }
 
 class Runs : public Audio, public ::testing::WithParamInterface<Playback> {};
 
@@ -154,6 +155,7 @@ struct Level {
     float dB;
     float gain;
 };
+void PrintTo(const Level& p, std::ostream* os) { *os << p.dB << " dB"; }
 
 class Levels : public Audio, public ::testing::WithParamInterface<Level> {};
 

@@ -186,6 +186,7 @@ struct WaitCase {
     double seconds;
     int framesUntilDone;  // at 60 fps
 };
+void PrintTo(const WaitCase& p, std::ostream* os) { *os << p.name; }
 
 class RoutineWaits : public Lifecycle, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -68,6 +68,7 @@ struct BadCase {
     const char* file;
     const char* mustSay;
 };
+void PrintTo(const BadCase& p, std::ostream* os) { *os << p.file; }
 
 class BadScenes : public SceneFiles, public ::testing::WithParamInterface<BadCase> {};
 

@@ -72,6 +72,7 @@ struct WrongDatabase {
     const char* sql;
     const char* reason;  // part of the warning
 };
+void PrintTo(const WrongDatabase& p, std::ostream* os) { *os << p.name; }
 
 class StoreRecoveryOfDatabases : public StoreRecovery,
                                  public ::testing::WithParamInterface<WrongDatabase> {};

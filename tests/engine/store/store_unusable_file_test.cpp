@@ -51,6 +51,7 @@ struct StartCase {
     const char* warning;    // part of the one warning
     bool readable;          // the game still sees what the save holds
 };
+void PrintTo(const StartCase& p, std::ostream* os) { *os << p.name; }
 
 class UnusableAtStart : public UnusableStore, public ::testing::WithParamInterface<StartCase> {};
 

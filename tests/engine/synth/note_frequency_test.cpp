@@ -10,6 +10,7 @@ struct NoteCase {
     const char* name;
     double hz;
 };
+void PrintTo(const NoteCase& p, std::ostream* os) { *os << p.name; }
 
 class NoteFrequency : public ::testing::TestWithParam<NoteCase> {};
 

@@ -10,6 +10,7 @@ struct BadRecipe {
     const char* recipe;
     const char* message;
 };
+void PrintTo(const BadRecipe& p, std::ostream* os) { *os << p.message; }
 
 class RecipeErrors : public ::testing::TestWithParam<BadRecipe> {};
 

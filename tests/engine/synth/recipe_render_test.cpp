@@ -144,6 +144,7 @@ struct LoopCase {
     const char* what;
     const char* layers;
 };
+void PrintTo(const LoopCase& p, std::ostream* os) { *os << p.what; }
 
 class LoopJoin : public ::testing::TestWithParam<LoopCase> {};
 

@@ -60,6 +60,7 @@ struct IndexCase {
     const char* file;
     int count;
 };
+void PrintTo(const IndexCase& p, std::ostream* os) { *os << p.file; }
 
 class SoundIndex : public ::testing::TestWithParam<IndexCase> {};
 

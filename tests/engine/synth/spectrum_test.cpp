@@ -23,6 +23,7 @@ struct ToneCase {
     size_t bin;
     double amplitude;
 };
+void PrintTo(const ToneCase& p, std::ostream* os) { *os << "n " << p.n << ", bin " << p.bin; }
 
 class SpectrumOfATone : public ::testing::TestWithParam<ToneCase> {};
 

@@ -97,6 +97,7 @@ struct FormatCase {
     std::string data;  // three samples: 0, +half, -full
     bool extensible;
 };
+void PrintTo(const FormatCase& p, std::ostream* os) { *os << p.what; }
 
 class WavFormats : public WavFile, public ::testing::WithParamInterface<FormatCase> {};
 

@@ -49,6 +49,7 @@ struct Tacka {
     float x, y;
     bool pena;
 };
+void PrintTo(const Tacka& p, std::ostream* os) { *os << p.gde; }
 
 class FoamArea : public BathFixture, public ::testing::WithParamInterface<Tacka> {};
 

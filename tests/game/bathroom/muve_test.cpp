@@ -24,6 +24,7 @@ struct Cistoca {
     int nivo;
     bool prljava;
 };
+void PrintTo(const Cistoca& p, std::ostream* os) { *os << "cleanliness " << p.nivo; }
 
 class FliesSetUp : public Flies, public ::testing::WithParamInterface<Cistoca> {};
 

@@ -48,6 +48,7 @@ struct Choice {
     std::set<std::string> installed;
     int bubble;
 };
+void PrintTo(const Choice& p, std::ostream* os) { *os << p.what; }
 
 class ChoosingABubble : public ::testing::TestWithParam<Choice> {};
 
@@ -246,6 +247,7 @@ struct WishCase {
     game::Zelja zelja;
     const char* opens;  // the object shown once the player is there
 };
+void PrintTo(const WishCase& p, std::ostream* os) { *os << p.opens; }
 
 class TappingAWish : public BedroomBubbles, public ::testing::WithParamInterface<WishCase> {};
 

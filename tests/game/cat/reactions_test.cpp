@@ -18,6 +18,7 @@ struct Premium {
     double soundAt;     // seconds after the call
     bool willing = true;
 };
+void PrintTo(const Premium& p, std::ostream* os) { *os << "code " << p.code; }
 
 class PremiumAnimacije : public CatFixture, public ::testing::TestWithParam<Premium> {};
 
@@ -119,6 +120,7 @@ struct Reason {
     const char* shown;  // the object that shows it, or null
     double rearmAt;     // when a refusal may start again, after the tap
 };
+void PrintTo(const Reason& p, std::ostream* os) { *os << p.name; }
 
 class Refusal : public CatFixture, public ::testing::TestWithParam<Reason> {};
 

@@ -46,6 +46,7 @@ struct SwipeCase {
     int code;
     int sound;  // -1: none of the swipe sounds
 };
+void PrintTo(const SwipeCase& p, std::ostream* os) { *os << p.name; }
 
 class Swipes : public CatFixture, public ::testing::TestWithParam<SwipeCase> {
 protected:
@@ -155,6 +156,7 @@ struct TapCase {
     int code, sound;
     double soundAt;
 };
+void PrintTo(const TapCase& p, std::ostream* os) { *os << p.part; }
 
 class PartTaps : public CatFixture, public ::testing::TestWithParam<TapCase> {
 protected:

@@ -66,6 +66,7 @@ TEST_F(DressUp, GlassesCycleThroughEveryPairAndThenNone) {
 struct Resume {
     int stored, next;
 };
+void PrintTo(const Resume& p, std::ostream* os) { *os << "stored " << p.stored; }
 class GlassesResume : public DressUp, public ::testing::WithParamInterface<Resume> {};
 
 // The room takes up the cycle from the glasses kept in the store.

@@ -22,6 +22,7 @@ struct Switch {
     int request;
     const char* shown;
 };
+void PrintTo(const Switch& p, std::ostream* os) { *os << (p.fromMiniGame ? "from a mini-game, " : "") << "screen " << p.request; }
 
 class ScreenSwitcher : public ::testing::TestWithParam<Switch> {};
 

@@ -45,6 +45,7 @@ struct Stamp {
     platform::LocalDateTime local;
     const char* text;  // worked out by hand: UTC ticks since 0001-01-01, bit 63 set, as signed decimal
 };
+void PrintTo(const Stamp& p, std::ostream* os) { *os << p.text; }
 
 class TimeStamps : public StoreKeys, public ::testing::WithParamInterface<Stamp> {};
 

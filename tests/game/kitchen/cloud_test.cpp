@@ -11,6 +11,7 @@ struct Switches {
     bool offAfter, onAfter;      // and once it has gone
     const char* name;
 };
+void PrintTo(const Switches& p, std::ostream* os) { *os << p.name; }
 
 class CloudSwitches : public ::testing::TestWithParam<Switches> {};
 

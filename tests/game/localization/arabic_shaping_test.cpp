@@ -16,6 +16,7 @@ struct Case {
     std::string logical;
     std::string visual;
 };
+void PrintTo(const Case& p, std::ostream* os) { *os << p.name; }
 
 // Worked out by hand from the joining rules. Dual-joining letters (beh, teh, jeem family, seen,
 // tah, ain, qaf, lam, meem...) take four forms, in the block's order isolated, final, initial,

@@ -53,6 +53,7 @@ protected:
 struct Step {
     int from, to;
 };
+void PrintTo(const Step& p, std::ostream* os) { *os << p.from << " to " << p.to; }
 
 class LanguageCycle : public LanguageButton, public ::testing::WithParamInterface<Step> {};
 

@@ -150,6 +150,7 @@ struct SceneLoaderCase {
     const char* family;
     std::vector<int> entries;  // text k shows entries[k]
 };
+void PrintTo(const SceneLoaderCase& p, std::ostream* os) { *os << p.loader; }
 
 const SceneLoaderCase kSceneLoaders[] = {
     {"XMLFood", "arcade", {39, 35, 36, 37, 54}},

@@ -95,6 +95,7 @@ struct Bite {
     int from, to;
     bool hungry;
 };
+void PrintTo(const Bite& p, std::ostream* os) { *os << p.from << " to " << p.to; }
 
 class Bites : public Needs, public ::testing::WithParamInterface<Bite> {};
 

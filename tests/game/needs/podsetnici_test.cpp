@@ -82,6 +82,7 @@ struct Case {
     const char* logLine;            // its log line
     int64_t fewDays;                // delay of the come-back reminder
 };
+void PrintTo(const Case& p, std::ostream* os) { *os << p.name; }
 
 constexpr int64_t kDays = game::kZaNekolikoDana;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/test_game.h"
+#include "printing.h"
 #include "engine/core/animation_animator.h"
 #include "engine/core/audio_source.h"
 #include "engine/store/store.h"
@@ -17,6 +18,7 @@ struct Shape {
     engine::Vec2 screen;
     float first, step;  // x of the first bottom button and the spacing, in world units
 };
+void PrintTo(const Shape& p, std::ostream* os) { *os << p.screen.x << "x" << p.screen.y; }
 
 class BottomRow : public ::testing::TestWithParam<Shape> {};
 
@@ -143,6 +145,7 @@ struct LampCase {
     const char* log;
     bool bubble;
 };
+void PrintTo(const LampCase& p, std::ostream* os) { *os << p.name; }
 
 class LampRefusal : public MainScreen, public ::testing::WithParamInterface<LampCase> {};
 

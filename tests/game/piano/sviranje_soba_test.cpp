@@ -119,6 +119,7 @@ struct HomeRow {
     engine::Key taster;
     int dirka;
 };
+void PrintTo(const HomeRow& p, std::ostream* os) { *os << "key " << p.dirka; }
 
 class PianoKeyboard : public PianoFixture, public ::testing::TestWithParam<HomeRow> {
 protected:
@@ -158,6 +159,7 @@ struct Screen {
     engine::Vec2 px;
     float scale;
 };
+void PrintTo(const Screen& p, std::ostream* os) { *os << p.px.x << "x" << p.px.y; }
 
 class PianoOnScreen : public PianoFixture, public ::testing::TestWithParam<Screen> {
 protected:

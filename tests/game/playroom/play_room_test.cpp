@@ -12,6 +12,7 @@
 #include "game/frame/store_keys.h"
 #include "game/playroom/pokloni.h"
 #include "harness/test_game.h"
+#include "printing.h"
 
 namespace {
 
