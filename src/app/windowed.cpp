@@ -123,9 +123,12 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     };
 
     if (!o.shot.empty()) {
-        // Screenshot mode: a script or two seconds of play, then the picture.
+        // Screenshot mode: a script or two seconds of play, then the picture. The script alone
+        // pauses the game: a virtual display takes the focus away from the window at will.
+        desktop::WindowCallbacks shotCb = cb;
+        shotCb.paused = nullptr;
         harness::Driver driver(host, [&](double dt) {
-            window.pollEvents(host.engine().input(), cb, /*acceptInput=*/false);
+            window.pollEvents(host.engine().input(), shotCb, /*acceptInput=*/false);
             host.frame(dt);
             present();
         });

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/minigames/arcade/bazen_objekata.h"
 #include "game/minigames/arcade/ekrani.h"
+#include "game/minigames/flappy/kontrola.h"
 #include "game/minigames/hub/mini_games_ekran.h"
 #include "game/services/ach_counter.h"
 #include "game/services/gplay_skripta.h"
@@ -19,6 +20,11 @@ void registerMiniGames(engine::Engine& e) {
     r.add<PauseScript>("PauseScript");
     r.add<HudSkripta>("HudSkripta");
     r.add<BazenObjekata>("BazenObjekata");
+    r.add<Kontrola>("Kontrola");
+    r.add<CollTrigger>("CollTrigger");
+    r.add<Impact>("Impact");
+    r.add<KriviSe>("KriviSe");
+    r.add<kameraPomeraj>("kameraPomeraj");
     r.add<AchCounter>("AchCounter");
     r.add<GPlaySkripta>("GPlaySkripta");
     r.add<ObavestenjeDostignuca>("ObavestenjeDostignuca");

@@ -96,15 +96,20 @@ void PauseScript::describe(engine::Describe<PauseScript>& d) {
     d.op("Resume", &PauseScript::Resume);
 }
 
+// After every update of the frame: the game that opened this screen must still see it open when
+// it reads the same back key, or it would pause again at once.
+void PauseScript::lateUpdate() {
+    engine::Engine& e = engine();
+    if (!e.input().getKeyUp(engine::Key::Back)) return;
+    if (arcade::reklamaPreko())
+        arcade::skloniReklamu(e);
+    else
+        Resume();
+}
+
 void PauseScript::update() {
     engine::Engine& e = engine();
-    if (e.input().getKeyUp(engine::Key::Back)) {
-        if (arcade::reklamaPreko())
-            arcade::skloniReklamu(e);
-        else
-            Resume();
-        return;
-    }
+    if (e.input().getKeyUp(engine::Key::Back)) return;
     const std::string n = dugmici_.dugme(e);
     rez = dugmici_.rez();
     if (n == "Resume") {

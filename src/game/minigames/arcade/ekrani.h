@@ -58,6 +58,7 @@ public:
 
     static void describe(engine::Describe<PauseScript>& d);
     void update() override;
+    void lateUpdate() override;
     void Resume();
 
 private:
