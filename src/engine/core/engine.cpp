@@ -14,10 +14,10 @@ Engine::Engine(std::string assetRoot) : resources_(std::move(assetRoot)), schedu
 }
 
 Engine::~Engine() {
-    scheduler_.clear();
-    for (auto& s : systems_) s->sceneUnloading();
+    // As a scene unload does it: everything is switched off while every object still exists,
+    // since a component's onDisable may reach (and write to) objects anywhere in the scene.
     // Objects go before systems, which components may still talk to while they go.
-    while (!roots_.empty()) destroyNow(*roots_.back());
+    unloadEverything();
     systems_.clear();
 }
 

@@ -135,6 +135,21 @@ TEST_F(Lifecycle, UnloadingSwitchesEverythingOffBeforeDestroyingAnything) {
     EXPECT_TRUE(sawAlive);
 }
 
+// The same when the engine itself goes (the app's exit after a screenshot, a script that ends
+// without closing the window).
+TEST(EngineTeardown, SwitchesEverythingOffBeforeDestroyingAnything) {
+    bool sawAlive = false;
+    {
+        Engine e;
+        GameObject& first = e.createObject("first");
+        GameObject& later = e.createObject("later");
+        auto& w = e.addComponent<Watcher>(first);
+        w.other = &e.addComponent<Watched>(later);
+        w.sawAlive = &sawAlive;
+    }
+    EXPECT_TRUE(sawAlive);
+}
+
 TEST_F(Lifecycle, DestroyWithDelayHappensAtTheEndOfTheFrame) {
     GameObject& o = e.createObject("gone");
     probe(o, "p");
