@@ -297,9 +297,22 @@ TEST(TextRasterizer, TheStylesFamilyDrawsWhatItHas) {
     EXPECT_NE(text().render("แมว", {30}).bitmap.rgba, serifPixels);
 }
 
+// HarfBuzz and our decoder cut broken sequences differently; lines are broken by looking up the
+// characters around each cluster, so each cut has to be found (the sanitizer build watches).
 TEST(TextRasterizer, SurvivesBrokenUtf8) {
-    const RenderedText& r = text().render("Ma\xC3\x28" "ca\xF0\x9F", {20});
-    EXPECT_FALSE(r.bitmap.empty());
+    const char* const broken[] = {
+        "Ma\xC3\x28" "ca\xF0\x9F",       // a lead byte without its tail; a cut-off ending
+        "\xED\xA0\x80 ma\xED\xBF\xBF",   // surrogates
+        "\xC0\xAF\xE0\x80\xAF mi\xC1",    // overlong forms
+        "\xE2\x82 \xF4\x90\x80\x80 \xFF",  // a cut-off middle, beyond U+10FFFF, never a lead
+        "\x80\x80\x80 \xD9\x85\xD8 \xE0\xB8",  // stray tails, cut Arabic and Thai
+    };
+    for (const char* s : broken) {
+        TextStyle narrow{20};
+        narrow.maxWidth = 30;  // every gap is a break to look at
+        EXPECT_FALSE(text().render(s, {20}).bitmap.empty()) << s;
+        EXPECT_FALSE(text().render(s, narrow).bitmap.empty()) << s;
+    }
 }
 
 struct AnchorCase {

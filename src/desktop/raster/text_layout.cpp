@@ -192,9 +192,14 @@ TextLayout TextLayouter::layout(std::string_view text, const TextStyle& style) {
     const int size64 = sizeIn64ths(style.sizePx);
     const int64_t maxWidth64 = style.maxWidth > 0 ? static_cast<int64_t>(std::lround(style.maxWidth * 64)) : 0;
     const std::vector<CodePoint> cps = decodeUtf8(text);
-    std::vector<int> cpAtByte(text.size() + 1, -1);
-    for (size_t i = 0; i < cps.size(); ++i) cpAtByte[cps[i].offset] = static_cast<int>(i);
-    cpAtByte[text.size()] = static_cast<int>(cps.size());
+    // Every byte maps to the code point it belongs to. HarfBuzz cuts broken UTF-8 into pieces of
+    // its own, so a cluster may start on any byte of one of our replacement characters.
+    std::vector<uint32_t> cpAtByte(text.size() + 1, 0);
+    for (size_t i = 0; i < cps.size(); ++i)
+        for (uint32_t b = cps[i].offset; b < cps[i].offset + cps[i].length && b < text.size(); ++b)
+            cpAtByte[b] = static_cast<uint32_t>(i);
+    cpAtByte[text.size()] = static_cast<uint32_t>(cps.size());
+    auto cpAt = [&](uint32_t byte) { return cpAtByte[std::min<size_t>(byte, text.size())]; };
 
     ParagraphShaper shaper(fonts_, text, cps, size64, fonts_.faceOfFamily(style.family));
     struct LaidLine {
@@ -216,11 +221,13 @@ TextLayout TextLayouter::layout(std::string_view text, const TextStyle& style) {
             groups.back().end = g + 1;
             groups.back().advance += shaped[g].advance;
         }
-        auto firstChar = [&](const Group& g) { return cps[cpAtByte[shaped[g.begin].cluster]].value; };
+        auto firstChar = [&](const Group& g) {
+            const uint32_t idx = cpAt(shaped[g.begin].cluster);
+            return idx < cps.size() ? cps[idx].value : char32_t(0);
+        };
         auto lastChar = [&](size_t k) {
             const uint32_t next = k + 1 < groups.size() ? shaped[groups[k + 1].begin].cluster : paragraphEnd;
-            int idx = cpAtByte[next] - 1;
-            return idx >= 0 ? cps[idx].value : char32_t(0);
+            return next > 0 ? cps[cpAt(next - 1)].value : char32_t(0);
         };
         for (size_t k = 0; k < groups.size(); ++k) groups[k].space = isBreakingSpace(firstChar(groups[k]));
         for (size_t k = 1; k < groups.size(); ++k) {
