@@ -39,9 +39,9 @@ public:
 
     float number(const nlohmann::json& j, const char* what) const {
         if (!j.is_number()) fail(std::string(what) + " must be a number");
-        const double d = j.get<double>();
-        if (!std::isfinite(d)) fail(std::string(what) + " must be a finite number");
-        return static_cast<float>(d);
+        const std::optional<double> d = sceneNumber(j);
+        if (!d) fail(std::string(what) + " must be " + sceneNumberRule());
+        return static_cast<float>(*d);
     }
     Interp interp(const nlohmann::json& j) const {
         const std::string s = j.is_string() ? j.get<std::string>() : std::string();
@@ -132,8 +132,12 @@ public:
     }
 
     Arg arg(const nlohmann::json& v) const {
-        if (v.is_number_integer()) return v.get<int>();
-        if (v.is_number()) return v.get<float>();
+        if (v.is_number_integer()) {
+            const std::optional<double> d = sceneNumber(v);
+            if (!d) fail("an argument must be " + sceneNumberRule());
+            return static_cast<int>(*d);
+        }
+        if (v.is_number()) return number(v, "an argument");
         if (v.is_string()) return v.get<std::string>();
         if (v.is_array() && (v.size() == 2 || v.size() == 3)) {
             float f[3] = {0, 0, 0};

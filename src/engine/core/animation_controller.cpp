@@ -59,8 +59,9 @@ public:
     }
     float number(const json& j, const char* key, float fallback, float min) const {
         if (!j.contains(key)) return fallback;
-        if (!j[key].is_number() || !std::isfinite(j[key].get<double>())) fail(std::string("\"") + key + "\" must be a number");
-        const float v = j[key].get<float>();
+        const std::optional<double> d = sceneNumber(j[key]);
+        if (!d) fail(std::string("\"") + key + "\" must be " + sceneNumberRule());
+        const float v = static_cast<float>(*d);
         if (v < min) fail(std::string("\"") + key + "\" must not be below " + std::to_string(min));
         return v;
     }
@@ -102,7 +103,9 @@ public:
                 const bool fits = p.type == ParameterType::Int     ? d.is_number_integer()
                                   : p.type == ParameterType::Float ? d.is_number()
                                                                    : d.is_boolean();
-                if (!fits) fail(std::string("\"default\" must be a value of type ") + parameterTypeName(p.type));
+                if (!fits || (!d.is_boolean() && !sceneNumber(d)))
+                    fail(std::string("\"default\" must be a value of type ") + parameterTypeName(p.type) +
+                         (d.is_boolean() ? "" : ", " + sceneNumberRule()));
                 p.defaultValue = d.is_boolean() ? (d.get<bool>() ? 1.0 : 0.0) : d.get<double>();
             }
             c_.parameters.push_back(std::move(p));
@@ -185,8 +188,9 @@ public:
             c.value = v.get<bool>() ? 1 : 0;
             return c;
         }
-        if (type == ParameterType::Int ? !v.is_number_integer() : !v.is_number())
-            fail(which + "the value must be " + (type == ParameterType::Int ? "an integer" : "a number"));
+        if ((type == ParameterType::Int ? !v.is_number_integer() : !v.is_number()) || !sceneNumber(v))
+            fail(which + "the value must be " + (type == ParameterType::Int ? "an integer" : "a number") + ", " +
+                 sceneNumberRule());
         c.value = v.get<double>();
         return c;
     }

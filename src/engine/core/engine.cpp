@@ -220,7 +220,7 @@ void Engine::reparent(GameObject& o, GameObject* newParent) {
 void Engine::destroy(GameObject* o, double delay) {
     if (!o || o->destroyed_) return;
     destroyQueue_.push_back({o->id(), time_.time + std::max(0.0, delay)});
-    if (!inFrame_ && delay <= 0) processDestroyQueue();
+    if (!inFrame_ && !switchingOff_ && delay <= 0) processDestroyQueue();
 }
 
 void Engine::destroy(Component* c) {
@@ -299,7 +299,12 @@ void Engine::switchOffBeforeTeardown(bool keepKept) {
     std::vector<GameObject*> going;
     for (auto& r : roots_)
         if (!(keepKept && r->dontDestroyOnLoad_)) going.push_back(r.get());
+    // An onDisable that destroys something (even one of these roots) must not pull an object
+    // out from under this loop; what it destroys goes once every object is switched off.
+    switchingOff_ = true;
     for (auto it = going.rbegin(); it != going.rend(); ++it) (*it)->setActive(false);
+    switchingOff_ = false;
+    if (!inFrame_) processDestroyQueue();
 }
 
 void Engine::unloadEverything() {

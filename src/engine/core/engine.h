@@ -224,6 +224,7 @@ private:
     SceneInfo scene_;
     std::string pendingScene_;
     bool inFrame_ = false;
+    bool switchingOff_ = false;  // a teardown is switching objects off: destroys wait until it is done
     bool quitRequested_ = false;
     uint64_t lastId_ = 0;
 

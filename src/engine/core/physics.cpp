@@ -25,10 +25,13 @@ void PhysicsWorld::sceneLoaded(const json& settings) {
     Vec2 g{0, -9.81f};
     if (auto it = settings.find("gravity"); it != settings.end()) {
         const json& j = *it;
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-            g = {j[0].get<float>(), j[1].get<float>()};
+        const auto x = j.is_array() && j.size() == 2 ? sceneNumber(j[0]) : std::nullopt;
+        const auto y = j.is_array() && j.size() == 2 ? sceneNumber(j[1]) : std::nullopt;
+        if (x && y)
+            g = {static_cast<float>(*x), static_cast<float>(*y)};
         else
-            engine_.note("scene settings: \"gravity\" must be [x, y]; falling at [0, -9.81]");
+            engine_.note("scene settings: \"gravity\" must be [x, y] of " + sceneNumberRule() +
+                         "s; falling at [0, -9.81]");
     }
     setGravity(g);
 }

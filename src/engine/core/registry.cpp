@@ -1,6 +1,7 @@
 #include "engine/core/registry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -37,12 +38,22 @@ std::vector<std::string> Registry::names() const {
     return out;
 }
 
+std::optional<double> sceneNumber(const json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kSceneNumberLimit) return std::nullopt;
+    return d;
+}
+
+std::string sceneNumberRule() { return "a number between -1e+06 and 1e+06"; }
+
 namespace {
 bool numberList(const json& j, std::size_t min, std::size_t max, float* out) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        const std::optional<double> d = sceneNumber(j[i]);
+        if (!d) return false;
+        out[i] = static_cast<float>(*d);
     }
     return true;
 }
@@ -56,13 +67,13 @@ int hexDigit(char c) {
 
 void FieldCodec<Vec2>::assign(Vec2& v, const json& j, LoadContext& ctx) {
     float f[2] = {0, 0};
-    if (!numberList(j, 2, 2, f)) ctx.fail("expected [x, y]");
+    if (!numberList(j, 2, 2, f)) ctx.fail("expected [x, y] of " + sceneNumberRule() + "s");
     v = {f[0], f[1]};
 }
 
 void FieldCodec<Vec3>::assign(Vec3& v, const json& j, LoadContext& ctx) {
     float f[3] = {0, 0, 0};
-    if (!numberList(j, 2, 3, f)) ctx.fail("expected [x, y] or [x, y, z]");
+    if (!numberList(j, 2, 3, f)) ctx.fail("expected [x, y] or [x, y, z] of " + sceneNumberRule() + "s");
     v = {f[0], f[1], f[2]};
 }
 

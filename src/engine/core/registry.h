@@ -8,6 +8,8 @@
 //   }
 //   registry.add<ZvuciSve>("ZvuciSve");
 #include <functional>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -43,6 +45,14 @@ public:
     // Throws SceneError at the current object and field.
     [[noreturn]] virtual void fail(const std::string& what) = 0;
 };
+
+// Numbers in scene and animation files are finite and within this bound: far past any real
+// position, size, speed or time, and small enough that sums and products of a few of them stay
+// finite in floats (1e300 would reach Box2D as infinity).
+inline constexpr double kSceneNumberLimit = 1e6;
+// The number, or nothing when `j` is not a number or is out of bounds.
+std::optional<double> sceneNumber(const json& j);
+std::string sceneNumberRule();  // "a number between -1e+06 and 1e+06", for messages
 
 template <class T, class = void>
 struct FieldCodec;  // specialised below for each supported field type
@@ -208,15 +218,26 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static std::string name() { return "int"; }
     static void assign(T& v, const json& j, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.fail("expected an integer");
-        v = j.get<T>();
+        // Read at full width first: a value that does not fit must not wrap to another one.
+        const bool fits = j.is_number_unsigned()
+                              ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                              : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                    (j.get<int64_t>() < 0 ||
+                                     static_cast<uint64_t>(j.get<int64_t>()) <=
+                                         static_cast<uint64_t>(std::numeric_limits<T>::max()));
+        if (!fits)
+            ctx.fail("expected an integer between " + std::to_string(std::numeric_limits<T>::min()) + " and " +
+                     std::to_string(std::numeric_limits<T>::max()));
+        v = static_cast<T>(j.is_number_unsigned() ? static_cast<int64_t>(j.get<uint64_t>()) : j.get<int64_t>());
     }
 };
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string name() { return "number"; }
     static void assign(T& v, const json& j, LoadContext& ctx) {
-        if (!j.is_number()) ctx.fail("expected a number");
-        v = j.get<T>();
+        const std::optional<double> d = sceneNumber(j);
+        if (!d) ctx.fail("expected " + sceneNumberRule());
+        v = static_cast<T>(*d);
     }
 };
 template <>

@@ -30,8 +30,9 @@ void Renderer::describe(Describe<Renderer>& d) {
             else if (k == "floats") {
                 if (!v.is_object()) ctx.fail("material floats: expected {\"_Cutoff\": 0.5}");
                 for (auto& [fk, fv] : v.items()) {
-                    if (!fv.is_number()) ctx.fail("material float " + fk + ": expected a number");
-                    r.material.floats[fk] = fv.get<float>();
+                    const std::optional<double> d = sceneNumber(fv);
+                    if (!d) ctx.fail("material float " + fk + ": expected " + sceneNumberRule());
+                    r.material.floats[fk] = static_cast<float>(*d);
                 }
             } else ctx.fail("material has no \"" + k + "\"");
         }

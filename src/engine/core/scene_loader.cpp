@@ -75,12 +75,26 @@ namespace {
 thread_local SceneLoader::Context* gContext = nullptr;  // the context of the load in progress
 }
 
+namespace {
+// Deeper than any scene we write by far; a file past it is refused while it is read, before
+// anything deep is built (copying and walking a tree go by recursion).
+constexpr int kMaxJsonDepth = 200;
+constexpr int kMaxObjectDepth = 64;
+struct TooDeep {};
+}  // namespace
+
 json SceneLoader::parseResource(Engine& e, const std::string& path) {
     auto text = e.resources().readText(path);
     if (!text) throw SceneError(path + ": file not found under " + e.resources().root());
     try {
-        return json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& err) {
+        const json::parser_callback_t bounded = [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxJsonDepth) throw TooDeep{};
+            return true;
+        };
+        return json::parse(*text, bounded, true, /*ignore_comments=*/true);
+    } catch (const TooDeep&) {
+        throw SceneError(path + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } catch (const json::exception& err) {
         // The library says "at line L, column C"; keep its words after the prefix.
         std::string msg = err.what();
         auto pos = msg.find("parse error");
@@ -203,14 +217,17 @@ namespace {
 Vec3 vec3Of(const json& j, LoadContext& ctx, const char* what, bool uniformAllowed, Vec3 fallback) {
     if (j.is_number()) {
         if (!uniformAllowed) ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
-        float s = j.get<float>();
+        const std::optional<double> d = sceneNumber(j);
+        if (!d) ctx.fail(std::string("\"") + what + "\" must be " + sceneNumberRule());
+        const float s = static_cast<float>(*d);
         return fallback.z == 0 && std::string(what) == "rotation" ? Vec3{0, 0, s} : Vec3{s, s, s};
     }
     Vec3 v = fallback;
     if (!j.is_array() || j.size() < 2 || j.size() > 3) ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) ctx.fail(std::string("\"") + what + "\" must hold numbers");
-        (&v.x)[i] = j[i].get<float>();
+        const std::optional<double> d = sceneNumber(j[i]);
+        if (!d) ctx.fail(std::string("\"") + what + "\" must hold numbers, each " + sceneNumberRule());
+        (&v.x)[i] = static_cast<float>(*d);
     }
     return v;
 }
@@ -218,6 +235,15 @@ Vec3 vec3Of(const json& j, LoadContext& ctx, const char* what, bool uniformAllow
 
 GameObject& SceneLoader::build(const json& rawDesc, GameObject* parent, int depth) {
     Context& ctx = *gContext;
+    // Each object keeps its own description, children included, so depth costs memory too.
+    struct Nesting {
+        int& n;
+        explicit Nesting(int& count) : n(++count) {}
+        ~Nesting() { --n; }
+    } nesting(nesting_);
+    if (nesting_ > kMaxObjectDepth)
+        ctx.fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                 " levels (a prefab that contains itself?)");
     if (!rawDesc.is_object()) ctx.fail("an object must be written as { \"name\": ... }");
     const json desc = expandPrefab(rawDesc, depth);
     if (!desc.contains("name") || !desc["name"].is_string()) ctx.fail("an object needs a \"name\"");
@@ -235,7 +261,12 @@ GameObject& SceneLoader::build(const json& rawDesc, GameObject* parent, int dept
             if (!v.is_string()) ctx.fail("\"tag\" must be a text");
             o.setTag(v.get<std::string>());
         } else if (k == "layer") {
-            if (v.is_number_integer()) o.setLayer(v.get<int>());
+            if (v.is_number_integer()) {
+                const bool ok = v.is_number_unsigned() ? v.get<uint64_t>() <= 31
+                                                       : v.get<int64_t>() >= 0 && v.get<int64_t>() <= 31;
+                if (!ok) ctx.fail("\"layer\" must be a layer number from 0 to 31");
+                o.setLayer(v.get<int>());
+            }
             else if (v.is_string()) {
                 int idx = engine_.layerIndex(v.get<std::string>());
                 if (idx < 0) ctx.fail("unknown layer \"" + v.get<std::string>() + "\" (see project.json)");
@@ -304,8 +335,8 @@ void SceneLoader::applyComponent(GameObject& o, const json& desc, Component*) {
 
 namespace {
 void collectClips(const json& objects, std::vector<std::string>& now, std::vector<std::string>& later,
-                  const std::function<json(const json&)>& expand) {
-    if (!objects.is_array()) return;
+                  const std::function<json(const json&)>& expand, int depth = 0) {
+    if (!objects.is_array() || depth > kMaxObjectDepth) return;  // building reports the depth
     for (const auto& raw : objects) {
         if (!raw.is_object()) continue;
         json o;
@@ -322,7 +353,7 @@ void collectClips(const json& objects, std::vector<std::string>& now, std::vecto
                         const bool lazy = pre != comp.end() && pre->is_boolean() && !pre->get<bool>();
                         (lazy ? later : now).push_back(clip->get<std::string>());
                     }
-        if (auto ch = o.find("children"); ch != o.end()) collectClips(*ch, now, later, expand);
+        if (auto ch = o.find("children"); ch != o.end()) collectClips(*ch, now, later, expand, depth + 1);
     }
 }
 }  // namespace

@@ -54,6 +54,7 @@ private:
     Engine& engine_;
     std::string file_;
     std::vector<GameObject*> built_;
+    int nesting_ = 0;  // objects being built, one inside the other
 public:
     class Context;
     friend class Context;

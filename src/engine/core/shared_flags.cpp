@@ -5,8 +5,10 @@
 namespace engine {
 
 void SharedFlags::resetAll() {
-    for (auto& [name, e] : entries_)
+    for (auto& entry : entries_) {
+        auto& e = entry.second;
         std::visit([&](auto* p) { *p = std::get<std::remove_pointer_t<decltype(p)>>(e.initial); }, e.ptr);
+    }
 }
 
 std::optional<SharedFlags::Value> SharedFlags::get(const std::string& n) const {

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -275,14 +277,27 @@ PrefsFile::ReadResult readRows(sqlite3* db, sqlite3_stmt* select,
         std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
         const int valueType = sqlite3_column_type(select, 2);
         switch (static_cast<StoreType>(sqlite3_column_int(select, 1))) {
-            case StoreType::Int:
+            case StoreType::Int: {
                 if (valueType != SQLITE_INTEGER) break;
-                out[std::move(key)] = static_cast<int>(sqlite3_column_int64(select, 2));
+                // A 64-bit value cut down to an int would be some other number entirely.
+                const sqlite3_int64 v = sqlite3_column_int64(select, 2);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                    result.outOfRange.push_back(std::move(key));
+                    continue;
+                }
+                out[std::move(key)] = static_cast<int>(v);
                 continue;
-            case StoreType::Float:
+            }
+            case StoreType::Float: {
                 if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) break;
-                out[std::move(key)] = static_cast<float>(sqlite3_column_double(select, 2));
+                const double v = sqlite3_column_double(select, 2);
+                if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+                    result.outOfRange.push_back(std::move(key));
+                    continue;
+                }
+                out[std::move(key)] = static_cast<float>(v);
                 continue;
+            }
             case StoreType::String: {
                 if (valueType != SQLITE_TEXT) break;
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
@@ -333,12 +348,17 @@ PrefsFile::ReadResult PrefsFile::peek(const std::string& path,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         std::unordered_map<std::string, StoreValue> values;
         if (rc != SQLITE_OK) {
-            last = {0, describe(db, rc)};
+            last = {};
+            last.error = describe(db, rc);
         } else {
             sqlite3_busy_timeout(db, kBusyTimeoutMs);
             Statement select(db, "SELECT key, type, value FROM prefs");
-            last = select.rc == SQLITE_OK ? readRows(db, select.stmt, values)
-                                          : ReadResult{0, describe(db, select.rc)};
+            if (select.rc == SQLITE_OK) {
+                last = readRows(db, select.stmt, values);
+            } else {
+                last = {};
+                last.error = describe(db, select.rc);
+            }
         }  // the statement is finalized before the close
         sqlite3_close(db);
         if (!last.error) {

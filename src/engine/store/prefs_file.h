@@ -47,6 +47,7 @@ public:
 
     struct ReadResult {
         std::size_t skipped = 0;           // rows whose value does not match their type
+        std::vector<std::string> outOfRange;  // keys of numbers their type cannot hold (left out)
         std::optional<std::string> error;  // reading stopped early
     };
     // Every well-formed row into `out`.

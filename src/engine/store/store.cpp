@@ -80,6 +80,12 @@ void Store::load() {
     if (read.error)
         warn_("store file " + file_->path() + " could not be read to the end (" + *read.error +
               "); keeping what was read");
+    if (!read.outOfRange.empty()) {
+        std::string keys;
+        for (const std::string& key : read.outOfRange) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        warn_("store file " + file_->path() + ": ignored " + keys +
+              ", numbers too large for their type or not finite; they read as missing");
+    }
     if (read.skipped > 0)
         warn_("store file " + file_->path() + ": ignored " + std::to_string(read.skipped) +
               " entries whose value does not match their type");

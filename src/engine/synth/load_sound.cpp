@@ -23,12 +23,24 @@ AudioClip loadRecipe(const std::string& path)
     if (!file)
         throw SoundError(path + ": cannot open");
     nlohmann::json json;
+    // Recipes are a few levels deep; a file nested far deeper is refused as it is read.
+    struct TooDeep {};
+    constexpr int kMostLevels = 64;
+    const nlohmann::json::parser_callback_t bounded = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMostLevels) throw TooDeep{};
+        return true;
+    };
     try {
-        json = nlohmann::json::parse(file, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+        json = nlohmann::json::parse(file, bounded, true, /*ignore_comments=*/true);
+    } catch (const TooDeep&) {
+        throw SoundError(path + ": nested deeper than " + std::to_string(kMostLevels) + " levels");
+    } catch (const nlohmann::json::exception& e) {
         throw SoundError(path + ": not valid JSON: " + e.what());
     }
-    return renderRecipe(parseRecipe(json, path), std::filesystem::path(path).stem().string());
+    // Rendered under the file's name, so that a refusal names the file; the clip takes the stem.
+    AudioClip clip = renderRecipe(parseRecipe(json, path), path);
+    clip.name = std::filesystem::path(path).stem().string();
+    return clip;
 }
 
 }  // namespace

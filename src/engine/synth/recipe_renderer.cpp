@@ -1,6 +1,7 @@
 #include "engine/synth/recipe_renderer.h"
 
 #include "engine/synth/recipe_parser.h"
+#include "engine/synth/sound_error.h"
 #include "engine/synth/voice.h"
 
 #include <algorithm>
@@ -61,6 +62,16 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
         layers.push_back(std::move(lv));
     }
     const double length = recipe.length.value_or(end);
+    // Each field can be legal and the whole still hours of work (192 kHz, 600 s, a layer
+    // repeated 10,000 times): the samples to compute are counted before any is.
+    double work = std::max(length, end) * rate;
+    for (const LayerVoices& lv : layers)
+        for (const Voice& v : lv.voices) work += v.length(*lv.layer) * rate;
+    if (work > kMostRenderedSamples)
+        throw SoundError(name + ": would compute " + std::to_string(static_cast<long long>(work / 1e6)) +
+                         " million samples; a sound may take at most " +
+                         std::to_string(static_cast<long long>(kMostRenderedSamples / 1e6)) +
+                         " million (shorten it, lower its sample rate or repeat a layer less)");
     const int frames = std::max(1, static_cast<int>(std::lround(length * rate)));
 
     std::vector<float> mix;

@@ -13,6 +13,10 @@ namespace engine {
 // Throws SoundError naming `name` and the fault when the recipe is wrong.
 AudioClip renderRecipe(const nlohmann::json& recipe, const std::string& name);
 
+// The most samples one recipe may compute, its voices and its mix together: about a second of
+// work, many times the longest song of the game. A recipe beyond it is refused with a SoundError.
+inline constexpr double kMostRenderedSamples = 200e6;
+
 // The same for a recipe already read; `name` becomes the clip's name.
 AudioClip renderRecipe(const Recipe& recipe, const std::string& name);
 

@@ -72,9 +72,13 @@ void Kupatilo::onDisable() {
     // A wash is done in one visit: her foam and the sponge's use go with the room.
     for (engine::GameObject* o : engine().findAllWithTag(PenaNaMacki::kTag)) engine().destroy(o);
     // Blobs being washed off no longer count as foam, but they go too.
-    if (celaMacka)
+    // Picked first: outside a frame a destroy is at once and would change the list being read.
+    if (celaMacka) {
+        std::vector<engine::GameObject*> isprane;
         for (auto& o : celaMacka->children())
-            if (auto* p = o->getComponent<proveraKolizijePena>(); p && p->ispran()) engine().destroy(o.get());
+            if (auto* p = o->getComponent<proveraKolizijePena>(); p && p->ispran()) isprane.push_back(o.get());
+        for (engine::GameObject* o : isprane) engine().destroy(o);
+    }
     pene_.zaboravi();
     koristioSundjer = false;
 }

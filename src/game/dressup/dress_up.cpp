@@ -1,5 +1,7 @@
 #include "game/dressup/dress_up.h"
 
+#include <limits>
+
 #include "engine/core/animation.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
@@ -73,6 +75,7 @@ void dressUp::PromeniNaocare() {
     pokaziIskre(0);
     const int n = static_cast<int>(Naocare.size());
     if (BrojTrenutneNaocare < -1) BrojTrenutneNaocare = -1;
+    if (BrojTrenutneNaocare >= n) BrojTrenutneNaocare = n - 1;  // a damaged count wraps, not overflows
     ++BrojTrenutneNaocare;
     if (BrojTrenutneNaocare >= n) {
         BrojTrenutneNaocare = -1;
@@ -88,7 +91,7 @@ void dressUp::PromeniOdelo() {
     pokaziIskre(1);
     engine::Store* s = engine().store();
     const int bilo = s ? s->getInt("odelo", 0) : BrojTrenutnoOdelo;
-    BrojTrenutnoOdelo = bilo == kPoslednjeOdelo ? 0 : bilo + 1;
+    BrojTrenutnoOdelo = bilo == kPoslednjeOdelo || bilo == std::numeric_limits<int>::max() ? 0 : bilo + 1;
     if (Odelo) {
         // An outfit without a picture leaves her body bare rather than keeping the old one.
         const std::string slika = slikaOdela(BrojTrenutnoOdelo);

@@ -10,14 +10,27 @@
 namespace game {
 namespace {
 
+// All the text inside `n` in document order. Walked without recursion: a table is outside input,
+// and an entry nested a hundred thousand levels deep must not run the stack out.
 void skupiTekst(const pugi::xml_node& n, std::string& out) {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    pugi::xml_node c = n.first_child();
+    while (c) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
-        else if (c.type() == pugi::node_element) skupiTekst(c, out);
+        if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c != n && !c.next_sibling()) c = c.parent();
+        if (c == n) break;
+        c = c.next_sibling();
     }
 }
 
 // Read the same way whatever the machine's number format, so "0.85" never becomes 0 or 85.
+// A text scale outside these bounds (or not finite) would make the text vanish or cover the screen.
+constexpr float kNajmanjaVelicina = 0.01f;
+constexpr float kNajvecaVelicina = 10.0f;
+
 std::optional<float> kaoBroj(const char* s) {
     const char* end = s + std::strlen(s);
     while (s < end && (*s == ' ' || *s == '\t')) ++s;
@@ -26,6 +39,7 @@ std::optional<float> kaoBroj(const char* s) {
     auto [p, ec] = std::from_chars(s, end, v);
     while (p < end && (*p == ' ' || *p == '\t')) ++p;
     if (ec != std::errc() || p != end) return std::nullopt;
+    if (!(v >= kNajmanjaVelicina && v <= kNajvecaVelicina)) return std::nullopt;  // nan too
     return v;
 }
 

@@ -3,7 +3,8 @@
 //
 // The file's first node is the root element; every node among the root's children (comments
 // too) takes a position, counting from 0. An entry's string is its inner text, line breaks
-// included; its first attribute, where present, is the text scale written with a point.
+// included; its first attribute, where present, is the text scale written with a point, a
+// number from 0.01 to 10.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ public:
     std::size_t broj() const { return unosi_.size(); }
     // Nothing past the end.
     std::optional<std::string> tekst(std::size_t pozicija) const;
-    // Nothing past the end, or when the entry has no first attribute that reads as a number.
+    // Nothing past the end, or when the entry has no first attribute that reads as a number
+    // from 0.01 to 10.
     std::optional<float> velicina(std::size_t pozicija) const;
 
 private:

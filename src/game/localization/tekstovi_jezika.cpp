@@ -57,7 +57,7 @@ std::optional<float> TekstoviJezika::velicina(std::size_t pozicija) {
     const std::optional<float> v = t->velicina(pozicija);
     if (!v)
         engine_.log().warn("Tabela " + (svoj ? putanja_ : porodica_.putanja(kEngleskiJezik)) + ": unos " +
-                           std::to_string(pozicija) + " nema velicinu u prvom atributu");
+                           std::to_string(pozicija) + " nema velicinu u prvom atributu (broj od 0.01 do 10)");
     return v;
 }
 

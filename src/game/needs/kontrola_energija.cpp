@@ -1,5 +1,6 @@
 #include "game/needs/kontrola_energija.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,14 @@ using F = KontrolaMackeFlags;
 
 const char* const kStamps[] = {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
                                "StaroVremeKupatilo"};
+
+// A level as stored, within 0..100 whatever the file holds: a damaged or edited save must not
+// show "5000%" or overflow when time away is taken off.
+int storedLevel(const engine::Store& s, const char* key) { return std::clamp(s.getInt(key), 0, 100); }
+
+// Ten years empty every need many times over; beyond that the minutes would only overflow (a
+// stamp from the year 1 is a billion minutes away, and a sleeping cat gains two per minute).
+constexpr double kMostMinutesAway = 10.0 * 366 * 24 * 60;
 
 // Engines' interpolation clamps its factor to 0..1.
 float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
@@ -139,7 +148,8 @@ int KontrolaEnergija::minutesSince(const std::string& key) {
     }
     const double minutes = platform::minutesBetween(*stamp, clock->now());
     // A clock set back counts as no time at all, so it cannot fill the needs.
-    return minutes > 0 ? static_cast<int>(minutes) : 0;
+    if (!(minutes > 0)) return 0;
+    return static_cast<int>(std::min(minutes, kMostMinutesAway));
 }
 
 void KontrolaEnergija::SacuvajVremena() {
@@ -177,11 +187,11 @@ bool KontrolaEnergija::latched(float period, bool& latch) {
 
 void KontrolaEnergija::awake() {
     if (engine::Store* s = engine().store()) {
-        energijaSpavacaSoba = static_cast<float>(s->getInt("EnergijaSpavacaSoba"));
-        energijaSobaIgra = static_cast<float>(s->getInt("EnergijaSobaIgra"));
-        energijaSobaDress = s->getInt("EnergijaSobaDress");
-        energijaKuhinja = static_cast<float>(s->getInt("EnergijaKuhinja"));
-        energijaKupatilo = s->getInt("EnergijaKupatilo");
+        energijaSpavacaSoba = static_cast<float>(storedLevel(*s, "EnergijaSpavacaSoba"));
+        energijaSobaIgra = static_cast<float>(storedLevel(*s, "EnergijaSobaIgra"));
+        energijaSobaDress = storedLevel(*s, "EnergijaSobaDress");
+        energijaKuhinja = static_cast<float>(storedLevel(*s, "EnergijaKuhinja"));
+        energijaKupatilo = storedLevel(*s, "EnergijaKupatilo");
     }
     showAll();
 }
@@ -579,15 +589,15 @@ void KontrolaEnergija::onApplicationPause(bool paused) {
         onResume = true;
         log("****** Vraca se u IGRU ***** ");
         if (blokadaPriUlasku && !tutorijalUklj && s) {
-            energijaSpavacaSoba = static_cast<float>(s->getInt("EnergijaSpavacaSoba"));
+            energijaSpavacaSoba = static_cast<float>(storedLevel(*s, "EnergijaSpavacaSoba"));
             PodesiSpavacuSobu();
-            energijaSobaIgra = static_cast<float>(s->getInt("EnergijaSobaIgra"));
+            energijaSobaIgra = static_cast<float>(storedLevel(*s, "EnergijaSobaIgra"));
             PodesiSobuZaIgru();
-            energijaSobaDress = s->getInt("EnergijaSobaDress");
+            energijaSobaDress = storedLevel(*s, "EnergijaSobaDress");
             PodesiSobuDress();
-            energijaKuhinja = static_cast<float>(s->getInt("EnergijaKuhinja"));
+            energijaKuhinja = static_cast<float>(storedLevel(*s, "EnergijaKuhinja"));
             PodesiKuhinju();
-            energijaKupatilo = s->getInt("EnergijaKupatilo");
+            energijaKupatilo = storedLevel(*s, "EnergijaKupatilo");
             PodesiKupatilo();
         }
         KomunikacijaFlags::pozvaneReklame = false;

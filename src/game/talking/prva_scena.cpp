@@ -1,5 +1,7 @@
 #include "game/talking/prva_scena.h"
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
@@ -7,6 +9,14 @@
 #include "platform/clock.h"
 
 namespace game {
+
+namespace {
+// Counting launches: a stored count at the top stays there instead of wrapping negative.
+int oneMore(const engine::Store& s, const char* key) {
+    const int n = s.getInt(key);
+    return n < std::numeric_limits<int>::max() ? n + 1 : n;
+}
+}  // namespace
 
 void prvaScena::describe(engine::Describe<prvaScena>& d) { d.op("PodesiNaPocetku", &prvaScena::PodesiNaPocetku); }
 
@@ -16,7 +26,7 @@ void prvaScena::PodesiNaPocetku() {
     if (!s || !clock) return;
     if (!s->hasKey("kolicinaPotoins")) s->setInt("kolicinaPotoins", 1);
     if (s->hasKey("PrviPut")) {
-        const int rate = s->getInt("rate") + 1;
+        const int rate = oneMore(*s, "rate");
         s->setInt("rate", rate);
         s->setInt("sesija", rate);
         return;
@@ -36,7 +46,7 @@ void prvaScena::PodesiNaPocetku() {
     }
     s->setInt("naocare", -1);
     upisiDaNe(*s, "OstavljenDaSpava", false);
-    s->setInt("rate", s->getInt("rate") + 1);
+    s->setInt("rate", oneMore(*s, "rate"));
 }
 
 }  // namespace game

@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
 
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 
 namespace {
@@ -94,7 +97,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"not_json", "not valid JSON"}, BadCase{"unknown_key", "unknown key \"positon\""},
                       BadCase{"missing_prefab", "NoSuchPrefab"}, BadCase{"prefab_loop", "nest too deep"},
                       BadCase{"no_name", "needs a \"name\""}, BadCase{"bad_layer", "unknown layer \"Nowhere\""},
-                      BadCase{"no_such_scene", "file not found"}),
+                      BadCase{"no_such_scene", "file not found"},
+                      BadCase{"huge_position", "/Glavni/Daleko: \"position\" must hold numbers, each a number between"},
+                      BadCase{"huge_scale", "\"scale\" must be a number between -1e+06 and 1e+06"},
+                      BadCase{"count_too_big", "field \"count\": expected an integer between"},
+                      BadCase{"layer_too_big", "\"layer\" must be a layer number from 0 to 31"},
+                      BadCase{"prefab_in_its_child", "objects nest deeper than 64 levels"}),
     [](const auto& info) { return std::string(info.param.file); });
+
+// A file nested far deeper than any scene is refused while it is read: building it would copy
+// each level's whole subtree (memory with the square of the depth) and recurse past the stack.
+TEST(DeepScenes, AreRefusedWithTheirFileAndDepth) {
+    char pattern[] = "/tmp/maca-deep-scene-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    std::filesystem::create_directories(root + "/scenes");
+    {
+        std::ofstream out(root + "/scenes/deep.json");
+        out << "{ \"objects\": [";
+        constexpr int kLevels = 100000;
+        for (int i = 0; i < kLevels; ++i) out << "{ \"name\": \"n\", \"children\": [";
+        for (int i = 0; i < kLevels; ++i) out << "] }";
+        out << "] }";
+    }
+    Engine e(root);
+    try {
+        e.loadScene("deep");
+        ADD_FAILURE() << "loaded a scene 100000 levels deep";
+    } catch (const SceneError& err) {
+        EXPECT_NE(std::string(err.what()).find("scenes/deep.json: nested deeper than 200 levels"), std::string::npos)
+            << err.what();
+    }
+    EXPECT_TRUE(e.roots().empty());
+    std::filesystem::remove_all(root);
+}
 
 }  // namespace

@@ -132,6 +132,23 @@ TEST_F(StoreRecovery, AStrayLogWithoutItsDatabaseIsMovedAsideToo) {
     EXPECT_EQ(readBytes(movedTo + "-wal"), "left over");
 }
 
+TEST_F(StoreRecovery, NumbersTheirTypeCannotHoldReadAsMissingWithAWarning) {
+    {
+        Store store(path);
+        store.setInt("EnergijaKuhinja", 61);
+    }
+    runSql(path, "INSERT INTO prefs VALUES ('big', 1, 1099511627776), ('low', 1, -2147483649),"
+                 " ('huge', 2, 1e300), ('inf', 2, 9e999)");
+    Store store(path, warnings.sink());
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("EnergijaKuhinja"), 61);
+    for (const char* key : {"big", "low", "huge", "inf"}) EXPECT_FALSE(store.hasKey(key)) << key;
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    for (const char* key : {"\"big\"", "\"low\"", "\"huge\"", "\"inf\""})
+        EXPECT_NE(warnings.lines[0].find(key), std::string::npos) << warnings.lines[0];
+    EXPECT_EQ(warnings.lines[0].find("damaged"), std::string::npos) << warnings.lines[0];
+}
+
 TEST_F(StoreRecovery, AnEmptyFileBecomesTheStoreWithoutAWord) {
     writeBytes(path, "");
     {

@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{R"({"layers": [{"wave": "saw", "pitch": 300, "duration": 1, "formants": [{"cutoff": 500},
                   {"cutoff": 900}, {"cutoff": 1500}, {"cutoff": 2500}, {"cutoff": 3500}]}]})",
                   "sounds/click.json: layer 0: \"formants\" must be a list of 1 to 4 bands"},
-        BadRecipe{R"({"layers": []})", "sounds/click.json: \"layers\" must be a non-empty list"}));
+        BadRecipe{R"({"layers": []})", "sounds/click.json: \"layers\" must be a non-empty list"},
+        // Every value legal, the whole about an hour of work: refused before any of it is done.
+        BadRecipe{R"({"sampleRate": 192000, "layers": [{"wave": "saw", "pitch": 440, "duration": 600,
+                                                      "repeat": {"count": 10000, "every": 0.01}}]})",
+                  "sounds/click.json: would compute 1152153 million samples; a sound may take at most 200 "
+                  "million (shorten it, lower its sample rate or repeat a layer less)"}));
 
 }  // namespace
 }  // namespace engine

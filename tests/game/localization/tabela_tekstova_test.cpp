@@ -31,6 +31,30 @@ TEST(TabelaTekstova, EveryChildOfTheRootTakesAPosition) {
     EXPECT_EQ(t->velicina(4), std::nullopt);  // a comma is not the decimal point of these files
 }
 
+TEST(TabelaTekstova, AScaleIsAFiniteNumberThatKeepsTheTextOnTheScreen) {
+    const auto t = TabelaTekstova::procitaj(
+        "<R><a v=\"nan\">x</a><a v=\"inf\">x</a><a v=\"1e30\">x</a><a v=\"0\">x</a><a v=\"-0.9\">x</a>"
+        "<a v=\"10\">x</a><a v=\"0.01\">x</a></R>");
+    ASSERT_TRUE(t);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(t->velicina(i), std::nullopt) << i;
+    EXPECT_EQ(t->velicina(5), 10.0f);
+    EXPECT_EQ(t->velicina(6), 0.01f);
+}
+
+// The text collector walks the entry without recursion, so depth cannot run the stack out.
+TEST(TabelaTekstova, AnEntryNestedVeryDeepIsReadWhole) {
+    constexpr int kDepth = 200000;
+    std::string xml = "<R><a>";
+    for (int i = 0; i < kDepth; ++i) xml += "<i>";
+    xml += "dno";
+    for (int i = 0; i < kDepth; ++i) xml += "</i>";
+    xml += "posle</a><b>dva</b></R>";
+    const auto t = TabelaTekstova::procitaj(xml);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tekst(0), "dnoposle");
+    EXPECT_EQ(t->tekst(1), "dva");
+}
+
 TEST(TabelaTekstova, RefusesWhatIsNotATable) {
     for (const char* bad : {"<?xml version=\"1.0\"?><a><b>x</b></a>", "<!-- c --><a><b>x</b></a>", "<a><b>x</a>", ""}) {
         std::string why;

@@ -1,6 +1,8 @@
 // The five needs on the real main scene: time away, care while the game runs, and leaving.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 #include "game/frame/store_keys.h"
@@ -201,6 +203,26 @@ TEST_F(Needs, AGamePlayedWithTheClockYearsBehindMovesNoStampBack) {
     g.clock().set(right);  // the clock is put right
     open();
     expectLevels(stored(), {50, 50, 50, 50, 50});
+}
+
+// A damaged or edited save: levels far outside 0..100, a stamp from the year 1.
+TEST_F(Needs, StoredLevelsAreReadWithinZeroToAHundred) {
+    saved({5000, INT_MIN, INT_MIN, INT_MAX, -7}, "");  // neither awake nor asleep: sleep is not recomputed
+    g.clock().advance(100 * kMinute);
+    open();
+    expectLevels(stored(), {5000, 0, 0, 50, 0});  // sleep is not rewritten on this path
+    EXPECT_EQ(needs->energijaSpavacaSoba, 100.0f);
+    EXPECT_EQ(needs->energijaSpavacaSobaText->text, "100%");
+    EXPECT_EQ(needs->energijaSobaDressText->text, "0%");
+}
+
+TEST_F(Needs, AStampFromTheYearOneFillsTheSleepOfASleepingCat) {
+    saved({50, 50, 50, 50, 50}, "da");
+    for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra"})
+        game::upisiVreme(g.store(), k, platform::fromLocal({1, 1, 1, 0, 0, 0}));
+    open();
+    EXPECT_EQ(stored().sleep, 100);
+    EXPECT_EQ(stored().food, 0);
 }
 
 TEST_F(Needs, ResumingAppliesTheTimeThePauseTook) {
