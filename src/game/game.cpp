@@ -77,6 +77,7 @@ void registerGame(engine::Engine& e) {
     registerPiano(r);
     registerBubbles(r);
     registerMiniGames(e);
+    registerMastermind(e);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

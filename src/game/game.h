@@ -18,5 +18,7 @@ void registerPlayRoom(engine::Registry& r);
 void registerPiano(engine::Registry& r);
 void registerBubbles(engine::Registry& r);
 void registerMiniGames(engine::Engine& e);
+void registerMastermind(engine::Engine& e);
+void registerTicTacToe(engine::Engine& e);
 
 }  // namespace game
