@@ -78,6 +78,7 @@ void registerGame(engine::Engine& e) {
     registerBubbles(r);
     registerMiniGames(e);
     registerMastermind(e);
+    registerTicTacToe(e);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

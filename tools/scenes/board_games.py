@@ -240,6 +240,191 @@ def mastermind():
     roots.append(loaders)
     return roots
 
+# ==== Tic-tac-toe =========================================================================
+
+TT = ART + 'tictactoe/'
+# Themes: what X and O wear. The first is the classic pair.
+THEMES = [('x', 'o'), ('paw', 'fish'), ('heart', 'star'), ('mouse', 'yarn')]
+BOARD_Y = 0.35
+CELL = 1.5
+
+
+def cell_pos(c):
+    return ((c % 3 - 1) * CELL, BOARD_Y + (1 - c // 3) * CELL)
+
+
+def tictactoe():
+    roots = []
+    znakovi_x, znakovi_o = [], []   # every picture of a mark: the themes dress them
+    texts = [None] * 9              # IksOksXML
+    stat_labels = [None] * 4        # a second IksOksXML: the difficulties' names on the statistics
+
+    roots.append(Obj('Main Camera', (0, 0, -10), [{'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#D6F0E1'}], tag='MainCamera'))
+    zv = Obj('Zvuci')
+    names = {'potez': 'tictactoe_mark', 'pobedio': 'tictactoe_won', 'izgubio': 'tictactoe_lost', 'dugme': 'button_click',
+             'easy': 'tictactoe_level_easy', 'medium': 'tictactoe_level_medium', 'hard': 'tictactoe_level_hard'}
+    z = {k: zv.add(Obj(k, comps=[sound(f'sounds/{f}.json')])).ref('AudioSource') for k, f in names.items()}
+    roots.append(zv)
+
+    start = Obj('Start')
+    roots.append(start)
+    teme = Obj('Teme')
+    roots.append(teme)
+
+    glavni = Obj('GLAVNI')
+    roots.append(glavni)
+
+    def mark(kind, pos, size=1.15, order=12, active=False, name=None):
+        o = Obj(name or ('X' if kind == 'x' else 'O'), pos, [sprite(TT + THEMES[0][0 if kind == 'x' else 1] + '.svg', (size, size), 'Default', order)], active=active)
+        (znakovi_x if kind == 'x' else znakovi_o).append(o.ref('SpriteRenderer'))
+        return o
+
+    def counters(parent, y, o_icon):
+        """Three counters: X wins, O wins, draws. Returns their texts."""
+        row = parent.add(Obj('Rezultati', (0, y, 0)))
+        out = []
+        for i, (x, icon) in enumerate(((-1.75, 'x'), (0, o_icon), (1.75, 'draw'))):
+            holder = row.add(Obj(f'Rezultat{i}', (x, 0, 0)))
+            holder.add(Obj('Pozadina', (0.25, 0, 0.05), [sprite(ART + 'button_pill.svg', (1.65, 0.75), 'Default', 3)]))
+            if icon in ('x', 'o'):
+                holder.add(mark(icon, (-0.25, 0.02, 0), 0.5, 5, True, 'Ikona'))
+            else:
+                holder.add(Obj('Ikona', (-0.25, 0.02, 0), [sprite(TT + icon + '.svg', (0.5, 0.5), 'Default', 5)]))
+            out.append(holder.add(Obj('Broj', (0.4, 0.02, 0), [text('0', 0.36, INK, 'Default', 6, 0.8, True)])))
+        return out
+
+    def board(name, active, multi):
+        b = Obj(name, active=active)
+        b.add(Obj('Tabla', (0, BOARD_Y, 1), [sprite(TT + 'board.svg', (4.9, 4.9), 'Default', 1)]))
+        xs, os_ = [], []
+        for c in range(9):
+            x, y = cell_pos(c)
+            p = b.add(Obj(f'Polje{c}', (x, y, 0), [box((1.45, 1.45))]))
+            xs.append(p.add(mark('x', (0, 0, -0.1), name='X')))
+            os_.append(p.add(mark('o', (0, 0, -0.1), name='O')))
+        lines = []
+        for l, (cells, rot) in enumerate((((0, 1, 2), 0), ((3, 4, 5), 0), ((6, 7, 8), 0), ((0, 3, 6), 90), ((1, 4, 7), 90),
+                                          ((2, 5, 8), 90), ((0, 4, 8), -45), ((2, 4, 6), 45))):
+            x, y = cell_pos(cells[1])
+            o = b.add(Obj(f'Linija{l}', (x, y, -0.3), [sprite(TT + 'win_line.svg', (4.4 * (1.3 if rot in (45, -45) else 1), 0.36), 'Default', 20)], active=False))
+            o.rotation = rot
+            lines.append(o)
+        b.add(round_button('ExitDugme', (-2.35, 4.35, -0.2), 'art/ui/close.svg', 0.85, 'Default', 30))
+        b.add(round_button('1PL' if multi else '2PL', (-1.35, 4.35, -0.2), TT + ('one_player.svg' if multi else 'two_players.svg'), 0.85, 'Default', 30))
+        rez = counters(b, -4.45, 'o')
+        poruka = b.add(Obj('Poruka', (0, 0, -1)))
+        poruka.add(Obj('Zaklon', (0, BOARD_Y, 0), [box((4.9, 4.9))]))
+        card = poruka.add(Obj('Kartica', (0, -3.0, 0)))
+        card.add(Obj('Pozadina', (0, 0, 0.05), [sprite(TT + 'banner.svg', (5.0, 1.9), 'Default', 40), box((5.0, 1.8))]))
+        px = card.add(mark('x', (-1.75, 0.05, 0), 1.0, 42, False, 'PorukaX'))
+        py = card.add(mark('o', (-1.75, 0.05, 0), 1.0, 42, False, 'PorukaY'))
+        pob = card.add(Obj('PobedioText', (-0.1, 0.05, 0), [text('', 0.55, INK, 'Default', 43, 2.4, True)], active=False))
+        ner = card.add(Obj('NereshenoText', (-0.55, 0.05, 0), [text('', 0.6, INK, 'Default', 43, 3.0, True)], active=False))
+        texts[5 if multi else 4] = pob
+        texts[7 if multi else 6] = ner
+        card.add(round_button('OKDugme', (1.75, 0.05, -0.1), TT + 'play.svg', 1.15, 'Default', 44))
+        return b, xs, os_, lines, rez, poruka, px, py, pob, ner
+
+    ekran1 = glavni.add(Obj('Ekran1'))
+    ekran1.add(Obj('Pozadina', (0, 0, 5), [shape('rect', (20, 12), '#D6F0E1', 'Zadnji', 0)]))
+    single, sx, so, sl, srez, spor, spx, spy, spob, sner = board('Single', True, False)
+    multi, mx, mo, ml, mrez, mpor, mpx, mpy, mpob, mner = board('Multi', False, True)
+    ekran1.add(single, multi)
+
+    gs = ekran1.add(Obj('GornjiSingle', (0, 3.45, -0.2)))
+    tezine = []
+    for i, n in enumerate(('Easy', 'Medium', 'Hard', 'Expert')):
+        b = gs.add(Obj(n, ((i - 1.5) * 1.32, 0, 0), [sprite(ART + 'button_pill.svg', (1.22, 0.66), 'Default', 30), box((1.22, 0.62)), click_anim()]))
+        texts[i] = b.add(Obj('Tekst', (0, 0.03, -0.01), [text('', 0.27, INK, 'Default', 32, 1.1, True)]))
+        tezine.append(b)
+    obelezi = gs.add(Obj('Obelezi', (0, 0, -0.05), [sprite(TT + 'frame.svg', (0.75, 0.8), 'Default', 33)]))
+    gm = ekran1.add(Obj('GornjiMulti', (0, 3.45, -0.2), active=False))
+    gm.add(Obj('Pozadina', (0, 0, 0.05), [sprite(ART + 'button_pill.svg', (3.4, 0.8), 'Default', 30)]))
+    texts[8] = gm.add(Obj('Tekst', (-0.45, 0.03, 0), [text('', 0.34, INK, 'Default', 32, 2.0, True)]))
+    tzx = gm.add(mark('x', (0.95, 0.02, 0), 0.6, 33, True, 'TurnZnakX'))
+    tzy = gm.add(mark('o', (0.95, 0.02, 0), 0.6, 33, False, 'TurnZnakY'))
+    meni = ekran1.add(Obj('Meni', (0, 4.35, -0.2)))
+    meni.add(round_button('Stats', (1.45, 0, 0), TT + 'stats.svg', 0.85, 'Default', 30))
+    meni.add(round_button('Themes', (2.4, 0, 0), TT + 'themes.svg', 0.85, 'Default', 30))
+    ekran1.comps.append({'type': 'GamePlay', 'Manager': single, 'DugmeZvuk': z['dugme']})
+
+    single.comps.append({'type': 'Manager', 'PoljaXPolja': sx, 'PoljaYPolja': so, 'Linije': sl, 'Tezine': tezine, 'Obelezi': obelezi,
+                         'Rezultati': [t.ref('TextRenderer') for t in srez], 'Poruka': spor, 'PobedioText': spob,
+                         'NereshenoText': sner, 'PorukaX': spx, 'PorukaY': spy, 'Multiplayer': multi,
+                         'GornjiSingle': gs, 'GornjiMulti': gm, 'zvukPotez': z['potez'], 'zvukPobedioSi': z['pobedio'],
+                         'zvukIzgubioSi': z['izgubio'], 'DugmeZvuk': z['dugme'], 'ZvukEasy': z['easy'],
+                         'ZvukMedium': z['medium'], 'ZvukHard': z['hard']})
+    multi.comps.append({'type': 'Manager2P', 'PoljaXPolja': mx, 'PoljaYPolja': mo, 'Linije': ml, 'TurnZnakX': tzx, 'TurnZnakY': tzy,
+                        'Rezultati': [t.ref('TextRenderer') for t in mrez], 'Poruka': mpor, 'PobedioText': mpob,
+                        'NereshenoText': mner, 'PorukaX': mpx, 'PorukaY': mpy, 'Singleplayer': single,
+                        'SingleGornji': gs, 'GornjiMulti': gm, 'zvukPotez': z['potez'], 'DugmeZvuk': z['dugme']})
+
+    # ---- statistics ----
+    ekran0 = glavni.add(Obj('Ekran0', active=False, comps=[{'type': 'StatsSkripta', 'DugmeZvuk': z['dugme']}]))
+    ekran0.add(Obj('Pozadina', (0, 0, 5), [shape('rect', (20, 12), '#D6F0E1', 'Zadnji', 0)]))
+    stat = ekran0.add(Obj('Statistika', active=False))
+    stat.add(Obj('Kartica', (0, -0.2, 1), [sprite(ART + 'panel_tall.svg', (5.3, 8.6), 'Default', 1)]))
+    stat.add(Obj('Naslov', (0, 3.55, 0), [sprite(TT + 'stats.svg', (0.9, 0.9), 'Default', 5)]))
+    ekran0.add(round_button('CloseStats', (-2.35, 4.35, -0.2), ART + 'back_arrow.svg', 0.85, 'Default', 30))
+    cols = (0.15, 1.15, 2.15)
+    head = stat.add(Obj('Zaglavlje', (0, 2.65, 0)))
+    head.add(mark('x', (cols[0], 0, 0), 0.5, 5, True, 'X'))
+    head.add(Obj('Bot', (cols[1], 0, 0), [sprite(TT + 'robot.svg', (0.55, 0.55), 'Default', 5)]))
+    head.add(Obj('Nereseno', (cols[2], 0, 0), [sprite(TT + 'draw.svg', (0.5, 0.5), 'Default', 5)]))
+    groups = {}
+    for r, g in enumerate(('Total', 'Easy', 'Medium', 'Hard', 'Expert')):
+        y = 1.85 - r * 0.72
+        row = stat.add(Obj(g, (0, y, 0)))
+        if g == 'Total':
+            row.add(Obj('Ikona', (-1.45, 0, 0), [sprite(ART + 'trophy.svg', (0.55, 0.55), 'Default', 5)]))
+        else:
+            stat_labels[r - 1] = row.add(Obj('Naziv', (-1.35, 0, 0), [text('', 0.3, INK, 'Default', 6, 1.9, True)]))
+        groups[g] = [row.add(Obj(f'Broj{i}', (cols[i], 0, 0), [text('0', 0.36, INK, 'Default', 6, 0.9, g == 'Total')])) for i in range(3)]
+    b, lbl = pill('DugmeReset1Play', (0, -1.85, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
+    b.add(Obj('Ko', (0.35, 0.02, -0.01), [sprite(TT + 'one_player.svg', (0.55, 0.55), 'Default', 23)]))
+    b.children.remove(lbl); lbl.parent = None
+    stat.add(b)
+    head2 = stat.add(Obj('Zaglavlje2', (0, -2.75, 0)))
+    head2.add(Obj('Ikona', (-1.45, -0.72, 0), [sprite(TT + 'two_players.svg', (0.6, 0.6), 'Default', 5)]))
+    head2.add(mark('x', (cols[0], 0, 0), 0.5, 5, True, 'X'))
+    head2.add(mark('o', (cols[1], 0, 0), 0.5, 5, True, 'O'))
+    head2.add(Obj('Nereseno', (cols[2], 0, 0), [sprite(TT + 'draw.svg', (0.5, 0.5), 'Default', 5)]))
+    row = stat.add(Obj('TwoPlayers', (0, -3.47, 0)))
+    groups['TwoPlayers'] = [row.add(Obj(f'Broj{i}', (cols[i], 0, 0), [text('0', 0.36, INK, 'Default', 6, 0.9)])) for i in range(3)]
+    b, lbl = pill('DugmeReset2Play', (0, -4.35, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
+    b.add(Obj('Ko', (0.35, 0.02, -0.01), [sprite(TT + 'two_players.svg', (0.55, 0.55), 'Default', 23)]))
+    b.children.remove(lbl); lbl.parent = None
+    ekran0.add(b)
+    start.comps.append(dict({'type': 'StartScript', 'Statistika': stat},
+                            **{g: [t.ref('TextRenderer') for t in ts] for g, ts in groups.items()}))
+
+    # ---- themes ----
+    ekran2 = glavni.add(Obj('Ekran2', active=False))
+    ekran2.add(Obj('Pozadina', (0, 0, 5), [shape('rect', (20, 12), '#D6F0E1', 'Zadnji', 0)]))
+    ekran2.add(Obj('Naslov', (0, 3.6, 0), [sprite(TT + 'themes.svg', (1.0, 1.0), 'Default', 5)]))
+    ekran2.add(round_button('CloseThemes', (-2.35, 4.35, -0.2), ART + 'back_arrow.svg', 0.85, 'Default', 30))
+    cards = []
+    for i, (xs_, os2) in enumerate(THEMES):
+        x, y = (-1.2 if i % 2 == 0 else 1.2), (1.35 if i < 2 else -1.6)
+        c = ekran2.add(Obj(f'Tema{i}', (x, y, 0), [sprite(TT + 'card.svg', (1.9, 2.5), 'Default', 3), box((1.9, 2.5)), click_anim()]))
+        c.add(Obj('X', (-0.35, 0.45, -0.01), [sprite(TT + xs_ + '.svg', (0.85, 0.85), 'Default', 5)]))
+        c.add(Obj('O', (0.35, -0.45, -0.01), [sprite(TT + os2 + '.svg', (0.85, 0.85), 'Default', 5)]))
+        cards.append(c)
+    okvir = ekran2.add(Obj('Okvir', (cards[0].pos[0], cards[0].pos[1], -0.05), [sprite(TT + 'card_frame.svg', (2.1, 2.7), 'Default', 7)]))
+    ekran2.comps.append({'type': 'TemeSkripta', 'Kartice': cards, 'Okvir': okvir, 'Teme': teme.ref('IksOksTeme'), 'DugmeZvuk': z['dugme']})
+    teme.comps.append({'type': 'IksOksTeme', 'slikeX': [TT + a + '.svg' for a, _ in THEMES], 'slikeO': [TT + b + '.svg' for _, b in THEMES],
+                       'ZnakoviX': znakovi_x, 'ZnakoviO': znakovi_o})
+
+    glavni.comps.append({'type': 'GlavnaSve', 'Ekrani': [ekran0, ekran1, ekran2]})
+    # The game screen's objects come first in the tree: its menu bar then sees a back key
+    # before the screen that answered it shows the game screen again in the same frame.
+    glavni.children = [ekran1, ekran0, ekran2]
+
+    assert all(texts) and all(stat_labels)
+    roots.append(Obj('Tekstovi', comps=[{'type': 'IksOksXML', 'Tekstovi': [t.ref('TextRenderer') for t in texts]},
+                                        {'type': 'IksOksXML', 'Tekstovi': [t.ref('TextRenderer') for t in stat_labels]}]))
+    return roots
+
 
 def main():
     write(os.path.join(ROOT, 'assets/scenes/7Mastermind.json'),

@@ -11,6 +11,7 @@ class Obj:
         self.name, self.pos, self.comps = name, list(pos), list(comps or [])
         self.active, self.layer, self.scale, self.tag, self.prefab = active, layer, scale, tag, prefab
         self.children, self.parent = [], None
+        self.rotation = 0
 
     def add(self, *kids):
         for k in kids:
@@ -32,6 +33,7 @@ class Obj:
         if self.layer: d['layer'] = self.layer
         if not self.active: d['active'] = False
         if any(self.pos): d['position'] = [round(v, 4) for v in self.pos]
+        if self.rotation: d['rotation'] = self.rotation
         if self.scale is not None: d['scale'] = self.scale
         if self.comps: d['components'] = [resolve(c) for c in self.comps]
         if self.children: d['children'] = [c.to_json() for c in self.children]
