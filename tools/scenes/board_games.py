@@ -312,7 +312,8 @@ def tictactoe():
         b.add(round_button('ExitDugme', (-2.35, 4.35, -0.2), 'art/ui/close.svg', 0.85, 'Default', 30))
         b.add(round_button('1PL' if multi else '2PL', (-1.35, 4.35, -0.2), TT + ('one_player.svg' if multi else 'two_players.svg'), 0.85, 'Default', 30))
         rez = counters(b, -4.45, 'o')
-        poruka = b.add(Obj('Poruka', (0, 0, -1)))
+        # The one-player board opens on its panel: its OK starts the first game.
+        poruka = b.add(Obj('Poruka', (0, 0, -1), active=not multi))
         poruka.add(Obj('Zaklon', (0, BOARD_Y, 0), [box((4.9, 4.9))]))
         card = poruka.add(Obj('Kartica', (0, -3.0, 0)))
         card.add(Obj('Pozadina', (0, 0, 0.05), [sprite(TT + 'banner.svg', (5.0, 1.9), 'Default', 40), box((5.0, 1.8))]))
