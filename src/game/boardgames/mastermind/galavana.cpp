@@ -101,6 +101,8 @@ void Galavana::update() {
     } else if (e.input().getMouseButtonUp(0) && !pokriveno_ && !pauza && !pomoc && !rezultatPrikazan()) {
         const std::string ime = RaycastFunct(e, e.mainCamera(), e.input().mousePosition(), std::numeric_limits<float>::max());
         if (!ime.empty()) pritisnuto(ime);
+    } else if (!pokriveno_ && !pauza && !pomoc && !rezultatPrikazan()) {
+        tastatura();
     }
 
     bool pun = true;
@@ -111,6 +113,24 @@ void Galavana::update() {
         kraj = false;
         startRoutine(poraz(), "poraz");
     }
+}
+
+void Galavana::tastatura() {
+    // On the desktop: Q W E R T Y are the six colours, X takes back the last ball, Enter checks.
+    const engine::Input& in = engine().input();
+    static constexpr engine::Key kBoje[6] = {engine::Key::Q, engine::Key::W, engine::Key::E,
+                                             engine::Key::R, engine::Key::T, engine::Key::Y};
+    for (int i = 0; i < 6 && i < static_cast<int>(dugmiciboje.size()); ++i)
+        if (in.getKeyUp(kBoje[i]) && dugmiciboje[i]) pritisnuto(dugmiciboje[i]->name());
+    if (in.getKeyUp(engine::Key::X)) {
+        for (int m = kMesta - 1; m >= 0; --m) {
+            if (postavljeno[m] && Zabrisanje[m]) {
+                pritisnuto(Zabrisanje[m]->name());
+                break;
+            }
+        }
+    }
+    if (in.getKeyUp(engine::Key::Enter) && DugmeOK && DugmeOK->activeInHierarchy()) pritisnuto(DugmeOK->name());
 }
 
 void Galavana::lateUpdate() { pokriveno_ = prikazan(HolderPauza) || prikazan(Objasnjenje) || rezultatPrikazan(); }

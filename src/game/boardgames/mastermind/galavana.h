@@ -71,6 +71,7 @@ public:
 
 private:
     void pritisnuto(const std::string& ime);
+    void tastatura();
     void staviKuglu(int boja);
     void vratiKuglu(int mesto);
     void nacrtajTackice(int crne, int bele);
