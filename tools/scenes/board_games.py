@@ -128,6 +128,7 @@ def mastermind():
     # ---- the pause and result panels (before the board: the board then never sees the key
     # or the tap that opened or closed them in the same frame) ----
     pauza = panel('HolderPauza', (5.6, 6.6), (CX, CY, -3))
+    pauza.comps.append({'type': 'PauseScript', 'klik': srcs[0].ref('AudioSource')})
     texts2[4] = pauza.add(Obj('Naslov', (0, 2.3, -0.01), [text('', 0.75, INK, 'UI', 35, 5, True)], layer='UI'))
     for k, (name, y, teal) in enumerate((('Resume', 0.7, True), ('Restart', -0.7, False), ('Quit', -2.1, False))):
         b, lbl = pill(name, (0, y, -0.05), w=4.0, h=1.15, order=36, teal=teal, label_size=0.45,
@@ -139,6 +140,9 @@ def mastermind():
     kraj_refs = {}
     for name, title_idx, foot_idx, score_i, best_i in (('KrajHolder', 9, 25, 0, 2), ('KrajHolder2', 10, 26, 1, 3)):
         p = panel(name, (5.8, 9.6), (CX, CY - 0.6, -3))
+        # The shared end screen: restart, quit to the list, the best totals' board (index 5).
+        p.comps += [{'type': 'KrajIgrice', 'KojaIgrica': 5, 'imeIgre': 'Kraj MasterMind', 'klik': srcs[0].ref('AudioSource')},
+                    {'type': 'GameOver'}]
         texts[title_idx] = p.add(Obj('Naslov', (0, 3.75, -0.01), [text('', 0.8, INK, 'UI', 35, 5.2, True)], layer='UI'))
         if name == 'KrajHolder2':
             texts[11] = p.add(Obj('KodJe', (0, 2.75, -0.01), [text('', 0.42, '#8E5A3A', 'UI', 35, 5.2)], layer='UI'))
@@ -268,6 +272,7 @@ def tictactoe():
 
     start = Obj('Start')
     roots.append(start)
+    roots.append(Obj('brojacAchivement', prefab='arcade/BrojacAchivement'))
     teme = Obj('Teme')
     roots.append(teme)
 

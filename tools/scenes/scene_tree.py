@@ -27,8 +27,8 @@ class Obj:
         return Ref(self, typ)
 
     def to_json(self):
-        d = {'name': self.name}
-        if self.prefab: d['prefab'] = self.prefab
+        d = {'prefab': self.prefab} if self.prefab else {}
+        d['name'] = self.name
         if self.tag: d['tag'] = self.tag
         if self.layer: d['layer'] = self.layer
         if not self.active: d['active'] = False

@@ -265,3 +265,28 @@ TEST(MastermindMenu, ExitAndBackReturnToTheHub) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MastermindBoard, TheSharedScreensResumeAndRestartAndTheTapThatResumesPlacesNoBall) {
+    otvori();
+    ASSERT_TRUE(g.tap("DugmePauza"));
+    g.frames(1);
+    EXPECT_EQ(g.engine().time().timeScale, 0.0f);
+    ASSERT_TRUE(g.tap("Resume"));
+    g.frames(2);
+    EXPECT_EQ(g.engine().time().timeScale, 1.0f);
+    EXPECT_FALSE(aktivan("HolderPauza"));
+    EXPECT_FALSE(tabla->postavljeno[0]);
+    red({0, 1, 2, 3});
+    g.wait(2.1);
+    const int ukupno = g.store().getInt("skor");
+    ASSERT_TRUE(g.tap("Restart"));
+    g.frames(3);
+    EXPECT_TRUE(aktivan("Master"));  // straight back to the board
+    EXPECT_FALSE(aktivan("Meni"));
+    tabla = g.engine().findComponent<game::Galavana>();
+    EXPECT_EQ(tabla->poeni, ukupno);
+}
+
+}  // namespace
