@@ -130,14 +130,13 @@ def mastermind():
     pauza = panel('HolderPauza', (5.6, 6.6), (CX, CY, -3))
     pauza.comps.append({'type': 'PauseScript', 'klik': srcs[0].ref('AudioSource')})
     texts2[4] = pauza.add(Obj('Naslov', (0, 2.3, -0.01), [text('', 0.75, INK, 'UI', 35, 5, True)], layer='UI'))
-    for k, (name, y, teal) in enumerate((('Resume', 0.7, True), ('Restart', -0.7, False), ('Quit', -2.1, False))):
-        b, lbl = pill(name, (0, y, -0.05), w=4.0, h=1.15, order=36, teal=teal, label_size=0.45,
-                      icon=ART + ('next_arrow.svg' if name == 'Resume' else 'back_arrow.svg' if name == 'Quit' else 'help.svg'))
-        lbl.comps[0]['text'] = {'Resume': '\u25B6', 'Restart': '\u21BB', 'Quit': '\u2715'}[name]
-        pauza.add(b)
+    pauza.add(Obj('Macka', (0, 0.9, -0.01), [sprite('art/arcade/sleepy_cat.svg', (2.0, 1.3), 'UI', 34)], layer='UI'))
+    for name, x, icon, size in (('Restart', -1.6, 'restart', 1.2), ('Resume', 0, 'resume', 1.45), ('Quit', 1.6, 'home', 1.2)):
+        pauza.add(round_button(name, (x, -1.4, -0.05), f'art/arcade/{icon}.svg', size, 'UI', 36))
     roots.append(pauza)
 
     kraj_refs = {}
+    kod_panel = []
     for name, title_idx, foot_idx, score_i, best_i in (('KrajHolder', 9, 25, 0, 2), ('KrajHolder2', 10, 26, 1, 3)):
         p = panel(name, (5.8, 9.6), (CX, CY - 0.6, -3))
         # The shared end screen: restart, quit to the list, the best totals' board (index 5).
@@ -152,15 +151,13 @@ def mastermind():
         st = p.add(Obj('ScoreText', (-1.3, 0.6, -0.01), [text('0', 0.75, INK, 'UI', 35, 2.6, True)], layer='UI'))
         texts2[best_i] = p.add(Obj('BestLabel', (1.3, 1.35, -0.01), [text('', 0.42, '#8E5A3A', 'UI', 35, 2.5)], layer='UI'))
         ht = p.add(Obj('HighScoreText', (1.3, 0.6, -0.01), [text('0', 0.75, INK, 'UI', 35, 2.6, True)], layer='UI'))
-        texts[foot_idx] = p.add(Obj('Poruka', (0, -0.6, -0.01), [text('', 0.42, INK, 'UI', 35, 5.0)], layer='UI'))
-        b, lbl = pill('Restart', (0, -1.95, -0.05), w=4.2, h=1.1, order=36, teal=True, label_size=0.5, icon=ART + 'next_arrow.svg')
-        lbl.comps[0]['text'] = '\u21BB'
-        p.add(b)
-        b, lbl = pill('Quit', (-1.2, -3.3, -0.05), w=2.0, h=1.0, order=36, label_size=0.5)
-        lbl.comps[0]['text'] = '\u2715'
-        p.add(b)
-        b = round_button('LeaderBoardSve', (1.2, -3.3, -0.05), ART + 'trophy.svg', 1.05, 'UI', 36)
-        p.add(b)
+        texts[foot_idx] = p.add(Obj('Poruka', (0, -0.9, -0.01), [text('', 0.42, INK, 'UI', 35, 5.0)], layer='UI'))
+        for bname, x, icon, size in (('Quit', -1.6, 'home', 1.15), ('Restart', 0, 'restart', 1.4), ('LeaderBoardSve', 1.6, 'trophy', 1.15)):
+            p.add(round_button(bname, (x, -2.6, -0.05), f'art/arcade/{icon}.svg', size, 'UI', 36))
+        if name == 'KrajHolder2':
+            # The code, shown where the panel says what it was.
+            kod_panel = [p.add(Obj(f'KodKugla{i}', ((i - 1.5) * 0.95, 2.05, -0.01), [sprite(MM + 'ball_0_red.svg', (0.8, 0.8), 'UI', 34)], layer='UI'))
+                         for i in range(4)]
         kraj_refs[name] = (p, st, ht)
         roots.append(p)
 
@@ -229,6 +226,7 @@ def mastermind():
         'ScoreText': won_score.ref('TextRenderer'), 'HighScoreText': won_high.ref('TextRenderer'),
         'ScoreText2': lost_score.ref('TextRenderer'), 'HighScoreText2': lost_high.ref('TextRenderer'),
         'DugmePomoc': pomoc_btn, 'Objasnjenje': obj,
+        'KodNaPanelu': [k.ref('SpriteRenderer') for k in kod_panel],
         'pocetni': pocetni.ref('PocetniMastermind'),
     })
     roots.append(master)

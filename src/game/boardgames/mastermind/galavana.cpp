@@ -40,6 +40,7 @@ void Galavana::describe(engine::Describe<Galavana>& d) {
     d.field("HighScoreText", &Galavana::HighScoreText);
     d.field("ScoreText2", &Galavana::ScoreText2);
     d.field("HighScoreText2", &Galavana::HighScoreText2);
+    d.field("KodNaPanelu", &Galavana::KodNaPanelu);
     d.field("YouWon", &Galavana::YouWon);
     d.field("YouLost", &Galavana::YouLost);
     d.field("DugmePomoc", &Galavana::DugmePomoc);
@@ -275,6 +276,11 @@ engine::Routine Galavana::poraz() {
     engine::Engine& e = engine();
     engine::Store* s = e.store();
     if (DugmeOK) DugmeOK->setActive(false);
+    for (std::size_t i = 0; i < KodNaPanelu.size() && i < kMesta; ++i) {
+        engine::GameObject* sablon = prefabovi.size() > static_cast<std::size_t>(kombinacija[i]) ? prefabovi[kombinacija[i]] : nullptr;
+        auto* slika = sablon ? sablon->getComponent<engine::SpriteRenderer>() : nullptr;
+        if (KodNaPanelu[i] && slika) KodNaPanelu[i]->sprite = slika->sprite;
+    }
     if (KrajHolder2) KrajHolder2->setActive(true);
     zvuk(5);
     KontrolaMackeFlags::PoceoDaIgraMiniIgricu = true;

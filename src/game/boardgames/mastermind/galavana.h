@@ -50,6 +50,8 @@ public:
     // The lost panel's copies of the two texts (each panel shows its own).
     engine::TextRenderer* ScoreText2 = nullptr;
     engine::TextRenderer* HighScoreText2 = nullptr;
+    // The lost panel's picture of the code.
+    std::vector<engine::SpriteRenderer*> KodNaPanelu;
     engine::GameObject* YouWon = nullptr;
     engine::GameObject* YouLost = nullptr;
     // Optional: the help overlay opened by its button on the board.
