@@ -4,6 +4,7 @@
 #include "game/minigames/arcade/bazen_objekata.h"
 #include "game/minigames/arcade/ekrani.h"
 #include "game/minigames/flappy/kontrola.h"
+#include "game/minigames/fooddrop/food_drop.h"
 #include "game/minigames/hub/mini_games_ekran.h"
 #include "game/services/ach_counter.h"
 #include "game/services/gplay_skripta.h"
@@ -25,10 +26,16 @@ void registerMiniGames(engine::Engine& e) {
     r.add<Impact>("Impact");
     r.add<KriviSe>("KriviSe");
     r.add<kameraPomeraj>("kameraPomeraj");
+    r.add<UputstvoDrop>("UputstvoDrop");
+    r.add<KontrolaVocke>("KontrolaVocke");
+    r.add<ImpactVocke>("ImpactVocke");
+    r.add<VockaAktivirana>("VockaAktivirana");
     r.add<AchCounter>("AchCounter");
     r.add<GPlaySkripta>("GPlaySkripta");
     r.add<ObavestenjeDostignuca>("ObavestenjeDostignuca");
     e.flags().add("miniGamesEkran.GranicaGore", &miniGamesEkranFlags::GranicaGore, 6.64f);
+    e.flags().add("ImpactVocke.Score", &ImpactVocke::Score, 0);
+    e.flags().add("ImpactVocke.High", &ImpactVocke::High, 0);
 }
 
 }  // namespace game
