@@ -67,6 +67,7 @@ struct WindowGame {
     harness::ScriptRunner runner;
     std::vector<double> workMs;
     std::vector<double> cpuMs;  // the process's CPU time in the frame: the drawing threads' too
+    double worstStep = 0, worstAudio = 0, worstDraw = 0;
 
     static harness::HostOptions options() {
         harness::HostOptions h;
@@ -91,11 +92,20 @@ struct WindowGame {
         desktop::WindowCallbacks cb;
         window.pollEvents(host.engine().input(), cb, /*acceptInput=*/false);
         host.frame(dt);
+        const auto t1 = Clock::now();
         audio.sync(host.engine());
+        const auto t2 = Clock::now();
+        window.prefetchArt(host.engine());
         host.engine().buildDrawList(list);
         window.draw(list);
         window.display();
-        workMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        const auto t3 = Clock::now();
+        auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        workMs.push_back(ms(t0, t3));
+        // Where the worst frames go: the game's step, the sound output, drawing.
+        worstStep = std::max(worstStep, ms(t0, t1));
+        worstAudio = std::max(worstAudio, ms(t1, t2));
+        worstDraw = std::max(worstDraw, ms(t2, t3));
         cpuMs.push_back(processCpuMs() - c0);
     }
     bool run(const std::string& file, benchmark::State& state) {
@@ -135,8 +145,12 @@ void WindowFirstRoomVisits(benchmark::State& state) {
         if (!g.run("tour_start.maca", state)) return;
         g.workMs.clear();
         g.cpuMs.clear();
+        g.worstStep = g.worstAudio = g.worstDraw = 0;
         if (!g.run("tour_rooms.maca", state)) return;
         report(state, g.workMs, g.cpuMs);
+        state.counters["worst_step_ms"] = g.worstStep;
+        state.counters["worst_audio_ms"] = g.worstAudio;
+        state.counters["worst_draw_ms"] = g.worstDraw;
     }
 }
 BENCHMARK(WindowFirstRoomVisits)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -103,6 +103,7 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     bool firstFrame = true;
     auto present = [&] {
         audio.sync(host.engine());
+        window.prefetchArt(host.engine());
         host.engine().buildDrawList(list);
         window.draw(list);
         window.display();

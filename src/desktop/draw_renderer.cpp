@@ -35,8 +35,8 @@ sf::Vector2f flip(Vec3 p, float h) { return {p.x, h - p.y}; }
 float columnLength(const engine::Affine& a, int c) { return std::hypot(a.m[0][c], a.m[1][c]); }
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts)
-    : svg_(std::move(assetRoot)), text_(std::move(fonts)) {}
+DrawListRenderer::DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts, std::string artCacheDir)
+    : pipeline_(std::move(assetRoot), std::move(artCacheDir), ArtPipeline::defaultWorkers()), text_(std::move(fonts)) {}
 
 int DrawListRenderer::snapSize(float px) {
     px = std::clamp(px, 1.0f, 4096.0f);
@@ -47,23 +47,102 @@ int DrawListRenderer::snapSize(float px) {
     return static_cast<int>(std::ceil(std::exp(std::ceil(std::log(px) / step) * step)));
 }
 
-const sf::Texture* DrawListRenderer::svgTexture(const std::string& asset, int w, int h) {
-    const Bitmap* bmp = svg_.rasterize(asset, w, h);
+const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, const ArtBitmap& b) {
+    auto tex = std::make_unique<ArtTexture>();
+    if (!tex->texture.create(static_cast<unsigned>(b.width), static_cast<unsigned>(b.height))) return nullptr;
+    tex->texture.update(b.rgba.data());
+    tex->texture.setSmooth(true);
+    tex->opaque = b.opaque;
+    tex->bytes = b.rgba.size();
+    tex->lastUsed = frame_;
+    artBytes_ += tex->bytes;
+    return (art_[key] = std::move(tex)).get();
+}
+
+const DrawListRenderer::ArtTexture* DrawListRenderer::svgTexture(const std::string& asset, int w, int h) {
+    ArtKey key{asset, w, h};
+    if (auto it = art_.find(key); it != art_.end()) {
+        it->second->lastUsed = frame_;
+        return it->second.get();
+    }
+    if (failed_.count(key)) return nullptr;
+    std::string error;
+    std::shared_ptr<ArtBitmap> bmp = pipeline_.take(key, /*wait=*/false, &error);
+    if (!bmp && error.empty()) {
+        // Not ready: the same art at another size stands in for the frame or two the workers
+        // need (a sprite growing through its sizes); art never drawn before is waited for.
+        ArtTexture* near = nullptr;
+        for (auto it = art_.lower_bound(ArtKey{asset, 0, 0}); it != art_.end() && it->first.path == asset; ++it)
+            if (!near || std::abs(it->first.width - w) < std::abs(static_cast<int>(near->texture.getSize().x) - w))
+                near = it->second.get();
+        if (near) {
+            near->lastUsed = frame_;
+            return near;
+        }
+        bmp = pipeline_.take(key, /*wait=*/true, &error);
+    }
     if (!bmp) {
+        failed_.insert(key);
         if (!reported_[asset]) {
             reported_[asset] = true;
-            std::fprintf(stderr, "maca: art missing: %s\n", svg_.lastError().c_str());
+            std::fprintf(stderr, "maca: art missing: %s\n", error.c_str());
         }
         return nullptr;
     }
-    auto& tex = svgTextures_[bmp];
-    if (!tex) {
-        tex = std::make_unique<sf::Texture>();
-        tex->create(static_cast<unsigned>(bmp->width), static_cast<unsigned>(bmp->height));
-        tex->update(premultiplied(bmp->rgba).data());
-        tex->setSmooth(true);
+    return upload(key, *bmp);
+}
+
+void DrawListRenderer::prefetch(const std::vector<engine::ArtUse>& uses) {
+    pipeline_.dropUntaken();
+    std::vector<ArtKey> keys;
+    std::set<ArtKey> seen;
+    for (const engine::ArtUse& u : uses) {
+        ArtKey k{u.asset, snapSize(u.widthPx), snapSize(u.heightPx)};
+        if (art_.count(k) || failed_.count(k) || !seen.insert(k).second) continue;
+        keys.push_back(std::move(k));
     }
-    return tex.get();
+    pipeline_.prefetch(keys);
+}
+
+void DrawListRenderer::evictArt() {
+    if (artBytes_ <= kArtBudget) return;
+    // Over the budget: art not drawn in the last two seconds goes, longest unused first, down to
+    // three quarters of it. Coming back to it reads the disk cache on a worker.
+    std::vector<std::map<ArtKey, std::unique_ptr<ArtTexture>>::iterator> old;
+    for (auto it = art_.begin(); it != art_.end(); ++it)
+        if (frame_ - it->second->lastUsed > 120) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second->lastUsed < b->second->lastUsed; });
+    for (auto it : old) {
+        if (artBytes_ <= kArtBudget / 4 * 3) break;
+        artBytes_ -= it->second->bytes;
+        art_.erase(it);
+    }
+}
+
+namespace {
+bool axisAligned(const engine::Affine& q) { return std::fabs(q.m[0][1]) < 1e-4f && std::fabs(q.m[1][0]) < 1e-4f; }
+bool coversRect(const engine::Affine& q, engine::Vec2 mn, engine::Vec2 mx) {
+    const float x0 = std::min(q.m[0][3], q.m[0][3] + q.m[0][0]), x1 = std::max(q.m[0][3], q.m[0][3] + q.m[0][0]);
+    const float y0 = std::min(q.m[1][3], q.m[1][3] + q.m[1][1]), y1 = std::max(q.m[1][3], q.m[1][3] + q.m[1][1]);
+    return x0 <= mn.x + 0.01f && y0 <= mn.y + 0.01f && x1 >= mx.x - 0.01f && y1 >= mx.y - 0.01f;
+}
+}  // namespace
+
+std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float) {
+    // A full-window room picture hides the wall, floor and clear colour behind it: they are not
+    // drawn at all, which on a software renderer is most of a frame's fill.
+    for (std::size_t i = pass.items.size(); i-- > 0;) {
+        const DrawItem& it = pass.items[i];
+        const bool plainRect = it.kind == DrawItem::Kind::Shape && it.shape == engine::SpriteRenderer::Shape::Rect;
+        if (it.kind != DrawItem::Kind::Sprite && !plainRect) continue;
+        if (it.hasCutoff || toSf(it.color).a != 255 || !axisAligned(it.quad) ||
+            !coversRect(it.quad, pass.viewportMinPx, pass.viewportMaxPx))
+            continue;
+        if (plainRect) return i;
+        const ArtTexture* tex = svgTexture(it.asset, snapSize(columnLength(it.quad, 0)), snapSize(columnLength(it.quad, 1)));
+        if (tex && tex->opaque) return i;
+    }
+    return 0;
 }
 
 void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& list) {
@@ -83,7 +162,8 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
             target.clear(sf::Color::Black);
         }
         first = false;
-        for (const DrawItem& it : pass.items) {
+        for (std::size_t i = firstVisible(pass, h); i < pass.items.size(); ++i) {
+            const DrawItem& it = pass.items[i];
             switch (it.kind) {
                 case DrawItem::Kind::Sprite: sprite(target, it, h); break;
                 case DrawItem::Kind::Shape: shape(target, it, h); break;
@@ -95,16 +175,19 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
     }
     if (first) target.clear(sf::Color::Black);
     // Texts not drawn for a few seconds give their textures back.
-    if (frame_ % 120 == 0)
+    if (frame_ % 120 == 0) {
         std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > 300; });
+        evictArt();
+    }
 }
 
 void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) {
     if (it.asset.empty()) return;
     const int w = snapSize(columnLength(it.quad, 0));
     const int hh = snapSize(columnLength(it.quad, 1));
-    const sf::Texture* tex = svgTexture(it.asset, w, hh);
-    if (!tex) return;
+    const ArtTexture* art = svgTexture(it.asset, w, hh);
+    if (!art) return;
+    const sf::Texture* tex = &art->texture;
     const float top = it.hasCutoff ? std::clamp(1.0f - it.cutoff, 0.0f, 1.0f) : 1.0f;
     if (top <= 0) return;
     const sf::Color col = premultipliedTint(it.color);
@@ -118,7 +201,8 @@ void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) 
     }
     sf::RenderStates rs;
     rs.texture = tex;
-    rs.blendMode = kPremultiplied;
+    // Opaque art at full alpha covers what is behind it exactly: no blending to pay for.
+    rs.blendMode = art->opaque && col.a == 255 && top >= 1.0f ? sf::BlendNone : kPremultiplied;
     t.draw(v, 4, sf::Quads, rs);
 }
 
@@ -128,7 +212,7 @@ void DrawListRenderer::shape(sf::RenderTarget& t, const DrawItem& it, float h) {
     auto add = [&](float u, float v) { fan.emplace_back(flip(it.quad.apply({u, v, 0}), h), col); };
     if (it.shape == engine::SpriteRenderer::Shape::Rect) {
         add(0, 0); add(1, 0); add(1, 1); add(0, 1);
-        t.draw(fan.data(), fan.size(), sf::Quads);
+        t.draw(fan.data(), fan.size(), sf::Quads, sf::RenderStates(col.a == 255 ? sf::BlendNone : sf::BlendAlpha));
         return;
     }
     add(0.5f, 0.5f);

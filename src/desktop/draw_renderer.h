@@ -2,11 +2,14 @@
 // Draws the engine's draw list into an SFML target: SVG art rasterised at the size it shows,
 // shapes, texts in every script, lines and particles.
 #include <SFML/Graphics.hpp>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/raster/art_pipeline.h"
 #include "desktop/raster/svg_raster.h"
 #include "desktop/raster/text_raster.h"
 #include "engine/core/render.h"
@@ -15,8 +18,18 @@ namespace desktop {
 
 class DrawListRenderer {
 public:
-    DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts);
+    // `artCacheDir` empty: art is not cached on disk.
+    DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts,
+                     std::string artCacheDir = ArtPipeline::defaultCacheDir());
     void draw(sf::RenderTarget& target, const engine::DrawList& list);
+    // Starts rasterising, on the workers, the art a scene may show at the sizes it would show
+    // it; what an earlier scene asked for and did not show is forgotten.
+    void prefetch(const std::vector<engine::ArtUse>& uses);
+    // Textures of art kept (bytes), and the most the renderer keeps before it lets go of art
+    // not drawn for a while.
+    std::size_t artBytes() const { return artBytes_; }
+    static constexpr std::size_t kArtBudget = 96u << 20;
+    ArtPipeline& pipeline() { return pipeline_; }
     // Rasterisation sizes snap to steps so an animated scale does not rasterise every frame.
     static int snapSize(float px);
 
@@ -26,16 +39,28 @@ private:
         TextMetrics metrics;
         int64_t lastUsed = 0;
     };
+    struct ArtTexture {
+        sf::Texture texture;
+        bool opaque = false;
+        std::size_t bytes = 0;
+        int64_t lastUsed = 0;
+    };
     void sprite(sf::RenderTarget& t, const engine::DrawItem& it, float h);
+    // The first item of a pass that is drawn: the last one that hides the whole viewport.
+    std::size_t firstVisible(const engine::CameraPass& pass, float h);
+    void evictArt();
     void shape(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     void text(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     void line(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     void particle(sf::RenderTarget& t, const engine::DrawItem& it, float h);
-    const sf::Texture* svgTexture(const std::string& asset, int w, int hgt);
+    const ArtTexture* svgTexture(const std::string& asset, int w, int hgt);
+    const ArtTexture* upload(const ArtKey& key, const ArtBitmap& b);
 
-    SvgRasterizer svg_;
+    ArtPipeline pipeline_;
     TextRasterizer text_;
-    std::unordered_map<const Bitmap*, std::unique_ptr<sf::Texture>> svgTextures_;
+    std::map<ArtKey, std::unique_ptr<ArtTexture>> art_;
+    std::set<ArtKey> failed_;
+    std::size_t artBytes_ = 0;
     std::unordered_map<std::string, std::unique_ptr<TextTexture>> textTextures_;
     std::unordered_map<std::string, bool> reported_;
     int64_t frame_ = 0;

@@ -18,6 +18,8 @@ struct Window::Impl {
     bool pointerDown = false;
     std::unique_ptr<DrawListRenderer> renderer;
     Bitmap icon;  // the cat's face for the task bar, rasterised once
+    std::string prefetchedScene;
+    engine::Vec2 prefetchedSize{};
 };
 
 namespace {
@@ -70,7 +72,9 @@ Window::~Window() = default;
 
 void Window::create() {
     sf::ContextSettings cs;
-    cs.antialiasingLevel = 4;
+    // No multisampling: the art arrives already smoothed by its rasteriser, and 4x samples cost
+    // half of every frame on a software renderer for a few hundred edge pixels of plain shapes.
+    cs.antialiasingLevel = 0;
     if (impl_->fullscreen) {
         impl_->window.create(sf::VideoMode::getDesktopMode(), "Maca", sf::Style::Fullscreen, cs);
     } else {
@@ -189,6 +193,16 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
 }
 
 void Window::draw(const engine::DrawList& list) { impl_->renderer->draw(impl_->window, list); }
+
+void Window::prefetchArt(const engine::Engine& engine) {
+    // A new scene, or the same one at another window size (its art's sizes change with it).
+    if (engine.scene().name == impl_->prefetchedScene && engine.screenSize() == impl_->prefetchedSize) return;
+    impl_->prefetchedScene = engine.scene().name;
+    impl_->prefetchedSize = engine.screenSize();
+    std::vector<engine::ArtUse> uses;
+    engine.artOfScene(uses);
+    impl_->renderer->prefetch(uses);
+}
 
 void Window::display() { impl_->window.display(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 
@@ -29,6 +30,9 @@ public:
     // (a script is driving), but close, focus and size still count.
     void pollEvents(engine::Input& input, const WindowCallbacks& cb, bool acceptInput = true);
     void draw(const engine::DrawList& list);
+    // When the engine has loaded another scene: its art starts rasterising on the workers,
+    // hidden rooms too, so that they are ready before the player opens them.
+    void prefetchArt(const engine::Engine& engine);
     void display();
     bool open() const;
     engine::Vec2 size() const;

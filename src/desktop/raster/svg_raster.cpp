@@ -131,22 +131,9 @@ const Bitmap* SvgRasterizer::rasterize(const std::string& path, int widthPx, int
         return fail(path, reason);
     }
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
-    cairo_t* cr = cairo_create(surface);
-    // Rendering into the document's own viewport and scaling the context stretches the art to the exact
-    // size asked, the way a sprite scaled unevenly is expected to look, instead of letterboxing it.
-    cairo_scale(cr, widthPx / doc->width, heightPx / doc->height);
-    const RsvgRectangle viewport{0, 0, doc->width, doc->height};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-
     std::string reason;
-    if (!drawn) reason = "cannot render: " + takeMessage(error, "unknown error");
-    else if (status != CAIRO_STATUS_SUCCESS) reason = std::string("cannot render: ") + cairo_status_to_string(status);
-    if (!reason.empty()) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = draw(*doc, widthPx, heightPx, reason);
+    if (!surface) {
         failedSizes_.emplace(key, reason);
         return fail(path, reason);
     }
@@ -158,6 +145,59 @@ const Bitmap* SvgRasterizer::rasterize(const std::string& path, int widthPx, int
     cairo_surface_destroy(surface);
     cacheBytes_ += bitmap->bytes();
     return bitmaps_.emplace(key, std::move(bitmap)).first->second.get();
+}
+
+cairo_surface_t* SvgRasterizer::draw(Document& doc, int widthPx, int heightPx, std::string& reason) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx);
+    cairo_t* cr = cairo_create(surface);
+    // Rendering into the document's own viewport and scaling the context stretches the art to the exact
+    // size asked, the way a sprite scaled unevenly is expected to look, instead of letterboxing it.
+    cairo_scale(cr, widthPx / doc.width, heightPx / doc.height);
+    const RsvgRectangle viewport{0, 0, doc.width, doc.height};
+    GError* error = nullptr;
+    const bool drawn = rsvg_handle_render_document(doc.handle, cr, &viewport, &error);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (!drawn) reason = "cannot render: " + takeMessage(error, "unknown error");
+    else if (status != CAIRO_STATUS_SUCCESS) reason = std::string("cannot render: ") + cairo_status_to_string(status);
+    if (!reason.empty()) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SvgRasterizer::renderPremultiplied(const std::string& path, int widthPx, int heightPx,
+                                        std::vector<uint8_t>& rgba, bool& opaque) {
+    Document* doc = document(path);
+    if (!doc->handle) return fail(path, doc->error), false;
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSide || heightPx > kMaxSide)
+        return fail(path, "cannot rasterise at " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
+                              " pixels"),
+               false;
+    std::string reason;
+    cairo_surface_t* surface = draw(*doc, widthPx, heightPx, reason);
+    if (!surface) return fail(path, reason), false;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    rgba.resize(static_cast<size_t>(widthPx) * heightPx * 4);
+    uint8_t* dst = rgba.data();
+    uint32_t allAlpha = 0xff;
+    for (int y = 0; y < heightPx; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < widthPx; ++x, dst += 4) {
+            const uint32_t p = row[x];
+            dst[0] = static_cast<uint8_t>(p >> 16);
+            dst[1] = static_cast<uint8_t>(p >> 8);
+            dst[2] = static_cast<uint8_t>(p);
+            dst[3] = static_cast<uint8_t>(p >> 24);
+            allAlpha &= p >> 24;
+        }
+    }
+    cairo_surface_destroy(surface);
+    opaque = allAlpha == 0xff;
+    return true;
 }
 
 void SvgRasterizer::clear() {

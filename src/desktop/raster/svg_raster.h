@@ -7,9 +7,12 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/raster/bitmap.h"
 #include "engine/core/math.h"
+
+struct _cairo_surface;
 
 namespace desktop {
 
@@ -30,6 +33,11 @@ public:
     // A failure is remembered, so asking again every frame costs a map lookup, not a disk read.
     const Bitmap* rasterize(const std::string& path, int widthPx, int heightPx);
 
+    // The same picture, not kept: premultiplied RGBA as textures take it, for callers that keep
+    // their own copies (the art pipeline's workers). False with lastError() on a failure.
+    bool renderPremultiplied(const std::string& path, int widthPx, int heightPx, std::vector<uint8_t>& rgba,
+                             bool& opaque);
+
     // "art/x.svg: <reason>" for the most recent failure, empty if there was none.
     std::string lastError() const { return lastError_; }
     size_t cacheBytes() const { return cacheBytes_; }
@@ -40,6 +48,8 @@ private:
     struct Document;
     Document* document(const std::string& path);
     const Bitmap* fail(const std::string& path, const std::string& reason);
+    // Draws a document into a new cairo surface (the caller destroys it); nullptr with `reason` set.
+    _cairo_surface* draw(Document& doc, int widthPx, int heightPx, std::string& reason);
 
     std::string root_;
     std::unordered_map<std::string, std::unique_ptr<Document>> documents_;

@@ -172,6 +172,8 @@ public:
     // The camera that draws this object's layer (highest depth first, as touches meet it).
     Camera* cameraFor(const GameObject& o) const;
     void buildDrawList(DrawList& out);
+    // Every sprite's art in the scene, inactive objects' too, at its size on screen now.
+    void artOfScene(std::vector<ArtUse>& out) const;
     Color ambient{1, 1, 1, 1};
     std::vector<std::string> sortingLayers{"Default"};
     int sortingLayerIndex(std::string_view name) const;

@@ -337,6 +337,34 @@ void Engine::buildDrawList(DrawList& out) {
     }
 }
 
+void Engine::artOfScene(std::vector<ArtUse>& out) const {
+    out.clear();
+    const std::vector<Camera*> cams = cameras();
+    auto cameraOf = [&cams](int layer) -> Camera* {
+        for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+            if ((*it)->sees(layer)) return *it;
+        return nullptr;
+    };
+    for (const Drawable& d : drawables_) {
+        Camera* cam = cameraOf(d.component->owner_->layer());
+        if (!cam) continue;
+        if (d.kind == DrawableKind::Sprite) {
+            auto* s = static_cast<const SpriteRenderer*>(d.component);
+            const std::string& asset = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
+            if (asset.empty() || s->shape != SpriteRenderer::Shape::None) continue;
+            const Affine q = cameraToScreen(*cam) * s->transform().worldMatrix() * quadOf(*s);
+            const float w = std::hypot(q.m[0][0], q.m[1][0]), h = std::hypot(q.m[0][1], q.m[1][1]);
+            if (w < 0.5f || h < 0.5f) continue;
+            out.push_back({asset, w, h});
+        } else if (d.kind == DrawableKind::Particles) {
+            auto* ps = static_cast<const ParticleSystem*>(d.component);
+            const float px = ps->startSize * cam->pixelsPerUnit();
+            if (ps->sprite.empty() || px < 0.5f) continue;
+            out.push_back({ps->sprite, px, px});
+        }
+    }
+}
+
 void Engine::visibility() {
     struct Seen {
         Camera* cam;

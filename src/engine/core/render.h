@@ -155,6 +155,13 @@ struct CameraPass {
     std::vector<DrawItem> items;
 };
 
+// A piece of art a scene may show, shown or hidden, at the size in pixels that the camera
+// drawing its layer would show it now: what a front end can rasterise ahead of need.
+struct ArtUse {
+    std::string asset;
+    float widthPx = 0, heightPx = 0;
+};
+
 struct DrawList {
     Vec2 screenSize{};
     std::vector<CameraPass> passes;

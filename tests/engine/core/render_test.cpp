@@ -90,6 +90,46 @@ public:
     void onParticleCollision(GameObject&) override { ++hits; }
 };
 
+// A list built into last frame's list matches one built afresh, as items come and go.
+TEST(DrawList, BuiltAgainIntoTheSameListMatchesAFreshOne) {
+    Scene s;
+    auto& a = s.sprite("a", "Default", 2);
+    s.sprite("b", "Default", 1);
+    auto& t = s.e.addComponent<TextRenderer>(s.e.createObject("Label"));
+    t.text = "a long label that does not fit a short string's own buffer";
+    DrawList reused = s.draw();
+    a.gameObject().setActive(false);
+    t.text = "short";
+    s.e.buildDrawList(reused);
+    DrawList fresh = s.draw();
+    ASSERT_EQ(reused.passes.size(), fresh.passes.size());
+    EXPECT_EQ(assets(reused.passes[0]), assets(fresh.passes[0]));
+    EXPECT_EQ(assets(reused.passes[0]), (std::vector<std::string>{"short", "art/b.svg"}));  // order 0, then 1
+    a.gameObject().setActive(true);
+    s.e.buildDrawList(reused);
+    EXPECT_EQ(assets(reused.passes[0]), (std::vector<std::string>{"short", "art/b.svg", "art/a.svg"}));
+}
+
+// What a front end may rasterise ahead: hidden sprites too, at the size their camera shows them.
+TEST(DrawList, ListsEveryArtOfTheSceneAtItsScreenSize) {
+    Scene s;
+    auto& shown = s.sprite("shown", "Default", 0);
+    shown.size = {2, 1};
+    auto& hidden = s.sprite("hidden", "UI", 0, {}, 1);
+    hidden.gameObject().setActive(false);
+    auto& plain = s.sprite("plain", "Default", 0);
+    plain.shape = SpriteRenderer::Shape::Rect;  // a shape has no art to draw
+    std::vector<ArtUse> uses;
+    s.e.artOfScene(uses);
+    ASSERT_EQ(uses.size(), 2u);
+    // The camera shows 10 units over 960 pixels: 96 pixels a unit.
+    EXPECT_EQ(uses[0].asset, "art/shown.svg");
+    EXPECT_FLOAT_EQ(uses[0].widthPx, 192);
+    EXPECT_FLOAT_EQ(uses[0].heightPx, 96);
+    EXPECT_EQ(uses[1].asset, "art/hidden.svg");
+    EXPECT_FLOAT_EQ(uses[1].widthPx, 96);
+}
+
 TEST(Particles, EmitLiveTheirLifetimeAndReportContacts) {
     Scene s;
     GameObject& emitter = s.e.createObject("Tus");
