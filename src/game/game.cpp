@@ -79,6 +79,8 @@ void registerGame(engine::Engine& e) {
     registerMiniGames(e);
     registerMastermind(e);
     registerTicTacToe(e);
+    registerCatVsDog(e);
+    registerCatVsSpikes(e);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

@@ -20,5 +20,7 @@ void registerBubbles(engine::Registry& r);
 void registerMiniGames(engine::Engine& e);
 void registerMastermind(engine::Engine& e);
 void registerTicTacToe(engine::Engine& e);
+void registerCatVsDog(engine::Engine& e);
+void registerCatVsSpikes(engine::Engine& e);
 
 }  // namespace game

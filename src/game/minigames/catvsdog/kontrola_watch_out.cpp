@@ -1,0 +1,241 @@
+#include "game/minigames/catvsdog/kontrola_watch_out.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/animation.h"
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/store/store.h"
+#include "game/frame/hit_test.h"
+#include "game/frame/shared_flags.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSkok = "skok";
+
+void pokazi(engine::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void KontrolaWatchOut::describe(engine::Describe<KontrolaWatchOut>& d) {
+    d.field("Levo", &KontrolaWatchOut::Levo);
+    d.field("Desno", &KontrolaWatchOut::Desno);
+    d.field("Delovi", &KontrolaWatchOut::Delovi);
+    d.field("LevoVeliki", &KontrolaWatchOut::LevoVeliki);
+    d.field("BrojKlikaLevo", &KontrolaWatchOut::BrojKlikaLevo);
+    d.field("BrojKlikaDesno", &KontrolaWatchOut::BrojKlikaDesno);
+    d.field("broj", &KontrolaWatchOut::broj);
+    d.field("Brojka", &KontrolaWatchOut::Brojka);
+    d.field("Brzina", &KontrolaWatchOut::Brzina);
+    d.field("Mnozi", &KontrolaWatchOut::Mnozi);
+    d.field("Kraj", &KontrolaWatchOut::Kraj);
+    d.field("Boje", &KontrolaWatchOut::Boje);
+    d.field("BojaPoRedu", &KontrolaWatchOut::BojaPoRedu);
+    d.field("Belo", &KontrolaWatchOut::Belo);
+    d.field("Sivo", &KontrolaWatchOut::Sivo);
+    d.field("Belo2", &KontrolaWatchOut::Belo2);
+    d.field("Sivo2", &KontrolaWatchOut::Sivo2);
+    d.field("PrvaPozadina", &KontrolaWatchOut::PrvaPozadina);
+    d.field("DrugaPozadina", &KontrolaWatchOut::DrugaPozadina);
+    d.field("prva", &KontrolaWatchOut::prva);
+    d.field("GameOver", &KontrolaWatchOut::GameOver);
+    d.field("Jump", &KontrolaWatchOut::Jump);
+    d.field("ScoreText", &KontrolaWatchOut::ScoreText);
+    d.field("HighscoreText", &KontrolaWatchOut::HighscoreText);
+    d.field("KrajEkran", &KontrolaWatchOut::KrajEkran);
+    d.field("PauzaEkran", &KontrolaWatchOut::PauzaEkran);
+    d.field("HUD", &KontrolaWatchOut::HUD);
+    d.op("KrajJedne", &KontrolaWatchOut::KrajJedne);
+    d.op("Poginuo", &KontrolaWatchOut::Poginuo);
+    d.op("palimPauzu", &KontrolaWatchOut::palimPauzu);
+    d.op("PAUSE", &KontrolaWatchOut::PAUSE);
+    d.op("PustiLevoVeliki", &KontrolaWatchOut::PustiLevoVeliki);
+    d.op("PustiDesnoVeliki", &KontrolaWatchOut::PustiDesnoVeliki);
+}
+
+// ---- the run ----------------------------------------------------------------------------
+
+void KontrolaWatchOut::start() {
+    if (engine().random().range(0, 100) >= 50) PustiDesnoVeliki();
+    else PustiLevoVeliki();
+    KontrolaMackeFlags::UsaoUMiniIgricu = true;
+    if (Brojka) Brojka->text = std::to_string(broj);
+}
+
+void KontrolaWatchOut::update() {
+    if (KomunikacijaFlags::Chartboost) return;
+    engine::Engine& e = engine();
+    const engine::Input& in = e.input();
+
+    if (in.getKeyUp(engine::Key::Back) && !pauzirano() && !(KrajEkran && KrajEkran->activeInHierarchy())) {
+        palimPauzu();
+        return;
+    }
+
+    if (!Kraj && !pauzirano()) {
+        if (in.getMouseButtonDown(0)) {
+            const std::string ime = RaycastFunct(e, e.mainCamera(), in.mousePosition(), 30);
+            if (ime == "PauzaDugme") {
+                palimPauzu();
+                return;
+            }
+            const engine::Camera* cam = e.mainCamera();
+            const float x = cam ? cam->screenToWorldPoint({in.mousePosition().x, in.mousePosition().y, 10}).x : 0;
+            kliknuo(x < 0);
+        }
+        // The arrow keys are the two halves of the screen.
+        if (in.getKeyDown(engine::Key::Left)) kliknuo(true);
+        if (in.getKeyDown(engine::Key::Right)) kliknuo(false);
+    }
+
+    if (pauzirano()) return;
+    const float korak = Brzina * e.time().deltaTime * Mnozi;
+    if (!Kraj) {
+        koracaj(Levo, 1000, korak);
+        koracaj(Desno, -1000, korak);
+    } else if (LevoVeliki) {
+        koracaj(Levo, 1000, korak);
+    } else {
+        koracaj(Desno, -1000, korak);
+    }
+}
+
+void KontrolaWatchOut::koracaj(engine::GameObject* mover, float ciljX, float korak) {
+    if (!mover) return;
+    engine::Vec3 p = mover->transform().position();
+    const float dx = ciljX - p.x;
+    p.x += std::abs(dx) <= korak ? dx : std::copysign(korak, dx);
+    p.z = 0;
+    mover->transform().setPosition(p);
+}
+
+int KontrolaWatchOut::naStrani(bool levo) const {
+    if (levo) return LevoVeliki ? 0 : 1;
+    return LevoVeliki ? 3 : 2;
+}
+
+void KontrolaWatchOut::kliknuo(bool levo) {
+    int& brojKlika = levo ? BrojKlikaLevo : BrojKlikaDesno;
+    const int drugi = levo ? BrojKlikaDesno : BrojKlikaLevo;
+    if (brojKlika != 0) return;
+    if (Jump) Jump->play();
+    const auto i = static_cast<std::size_t>(naStrani(levo));
+    if (i < Delovi.size() && Delovi[i])
+        if (auto* a = Delovi[i]->getComponent<engine::Animation>()) a->play(kSkok);
+    brojKlika += 1;
+    if (drugi == 0) startRoutine(ProveriSkok(), "ProveriSkok");
+}
+
+// A second after the encounter's first tap, the point is the player's if the small one is
+// still alive.
+engine::Routine KontrolaWatchOut::ProveriSkok() {
+    co_await engine::wait(1.0);
+    if (Kraj) co_return;
+    broj += 1;
+    if (broj % 5 == 0) PromeniBoju();
+    Brzina += broj <= 9 ? 0.003f : 0.002f;
+    if (Brojka) Brojka->text = std::to_string(broj);
+}
+
+// ---- encounters -------------------------------------------------------------------------
+
+void KontrolaWatchOut::PustiLevoVeliki() { prikaziSusret(true); }
+void KontrolaWatchOut::PustiDesnoVeliki() { prikaziSusret(false); }
+
+void KontrolaWatchOut::prikaziSusret(bool levoVeliki) {
+    LevoVeliki = levoVeliki;
+    VratiPozicije();
+    const bool prikazan[4] = {levoVeliki, !levoVeliki, !levoVeliki, levoVeliki};
+    for (std::size_t i = 0; i < Delovi.size() && i < 4; ++i) pokazi(Delovi[i], prikazan[i]);
+}
+
+void KontrolaWatchOut::VratiPozicije() {
+    if (Kraj) return;
+    for (std::size_t i = 0; i < Delovi.size() && i < 4; ++i)
+        if (Delovi[i]) Delovi[i]->transform().setLocalPosition({i < 2 ? -kPocetakX : kPocetakX, 0, 0});
+    for (engine::GameObject* m : {Levo, Desno})
+        if (m) m->transform().setPosition({0, kTlo, 0});
+}
+
+double KontrolaWatchOut::pauzaPosle(int broj) {
+    if (broj < 5) return 0.5;
+    if (broj < 10) return 0.4;
+    if (broj < 20) return 0.3;
+    return 0.2;
+}
+
+void KontrolaWatchOut::KrajJedne() {
+    if (sledeci_) stopRoutine(sledeci_);
+    sledeci_ = {};
+    if (Kraj) return;
+    sledeci_ = startRoutine(SledecaSusret(), "SledecaSusret");
+}
+
+engine::Routine KontrolaWatchOut::SledecaSusret() {
+    co_await engine::wait(pauzaPosle(broj));
+    sledeci_ = {};
+    if (Kraj) co_return;
+    BrojKlikaLevo = 0;
+    BrojKlikaDesno = 0;
+    if (engine().random().range(0, 100) >= 50) PustiDesnoVeliki();
+    else PustiLevoVeliki();
+}
+
+// ---- colours ----------------------------------------------------------------------------
+
+void KontrolaWatchOut::PromeniBoju() {
+    BojaPoRedu = BojaPoRedu >= kBoja - 1 ? 0 : BojaPoRedu + 1;
+    if (static_cast<std::size_t>(BojaPoRedu) < Boje.size()) {
+        const engine::Color c = Boje[static_cast<std::size_t>(BojaPoRedu)];
+        for (engine::SpriteRenderer* s : {Belo, Sivo, Belo2, Sivo2})
+            if (s) s->color = c;
+    }
+    if (BojaPoRedu == 0) {
+        prva = !prva;
+        pokazi(PrvaPozadina, prva);
+        pokazi(DrugaPozadina, !prva);
+    }
+}
+
+// ---- the end ----------------------------------------------------------------------------
+
+// One hit ends the run once: a second report of it (the other small walker, a contact reported
+// twice) would play the end again and push the end screen back.
+void KontrolaWatchOut::Poginuo() {
+    if (Kraj) return;
+    if (GameOver) GameOver->play();
+    if (ScoreText) ScoreText->text = std::to_string(broj);
+    Kraj = true;
+
+    int najbolji = broj;
+    if (engine::Store* s = engine().store()) {
+        if (s->hasKey(kNajbolji) && s->getInt(kNajbolji) >= broj) najbolji = s->getInt(kNajbolji);
+        else s->setInt(kNajbolji, broj);
+    }
+    if (HighscoreText) HighscoreText->text = std::to_string(najbolji);
+    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("WatchOutScore", najbolji);
+
+    KontrolaMackeFlags::PoceoDaIgraMiniIgricu = true;
+    invoke("PrikaziKraj", 1.0, [this] { pokazi(KrajEkran, true); });
+}
+
+// ---- pause ------------------------------------------------------------------------------
+
+bool KontrolaWatchOut::pauzirano() const { return PauzaEkran && PauzaEkran->activeInHierarchy(); }
+
+void KontrolaWatchOut::palimPauzu() {
+    engine().time().timeScale = 0;
+    pokazi(PauzaEkran, true);
+    pokazi(HUD, false);
+}
+
+void KontrolaWatchOut::PAUSE() { palimPauzu(); }
+
+void KontrolaWatchOut::onApplicationPause(bool paused) {
+    if (paused && !Kraj && !pauzirano()) palimPauzu();
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/minigames/catvsdog/objasnjenje_watch.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/physics.h"
+#include "engine/store/store.h"
+#include "game/frame/hit_test.h"
+#include "game/frame/shared_flags.h"
+
+namespace game {
+
+namespace {
+void pokazi(engine::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void ObjasnjenjeWatch::describe(engine::Describe<ObjasnjenjeWatch>& d) {
+    d.field("Sredina", &ObjasnjenjeWatch::Sredina);
+    d.field("Desno", &ObjasnjenjeWatch::Desno);
+    d.field("Levo", &ObjasnjenjeWatch::Levo);
+    d.field("Tap", &ObjasnjenjeWatch::Tap);
+    d.field("Kontrola", &ObjasnjenjeWatch::Kontrola);
+    d.field("kontrola", &ObjasnjenjeWatch::kontrola);
+    d.field("stanje", &ObjasnjenjeWatch::stanje);
+}
+
+void ObjasnjenjeWatch::start() {
+    if (auto* w = engine().system<engine::PhysicsWorld>()) w->setGravity({0, -20});
+    engine::Store* s = engine().store();
+    if (s && s->hasKey(kVidjeno)) {
+        pokazi(Sredina, false);
+        pokazi(Tap, true);
+        stanje = 3;
+    }
+}
+
+void ObjasnjenjeWatch::update() {
+    if (KomunikacijaFlags::Chartboost) return;
+    engine::Engine& e = engine();
+    if (e.input().getKeyUp(engine::Key::Back)) pauza();
+    if (e.input().getMouseButtonUp(0)) korak(RaycastFunct(e, e.mainCamera(), e.input().mousePosition(), 30));
+    // The keys that play the game also step through its hints.
+    else if (e.input().getKeyDown(engine::Key::Left) || e.input().getKeyDown(engine::Key::Right)) korak({});
+}
+
+void ObjasnjenjeWatch::pauza() {
+    if (kontrola) kontrola->palimPauzu();
+}
+
+void ObjasnjenjeWatch::korak(const std::string& ime) {
+    switch (stanje) {
+        case 0: pokazi(Sredina, false); pokazi(Desno, true); break;
+        case 1: pokazi(Desno, false); pokazi(Levo, true); break;
+        case 2: pokazi(Levo, false); pokazi(Tap, true); break;
+        default:
+            if (ime == "PauzaDugme") {
+                if (kontrola) kontrola->PAUSE();
+                stanje = 2;
+                return;
+            }
+            pokazi(Tap, false);
+            pokazi(Kontrola, true);
+            if (engine::Store* s = engine().store()) s->setString(kVidjeno, "aa");
+            gameObject().setActive(false);
+            return;
+    }
+    stanje += 1;
+}
+
+}  // namespace game

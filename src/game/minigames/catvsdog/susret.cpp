@@ -1,0 +1,39 @@
+#include "game/minigames/catvsdog/susret.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void TriggerMali::describe(engine::Describe<TriggerMali>& d) {
+    d.field("Efekat", &TriggerMali::Efekat);
+    d.field("Sprajt", &TriggerMali::Sprajt);
+}
+
+void TriggerMali::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().name().find("Veliki") == std::string::npos) return;
+    engine::Engine& e = engine();
+    if (Efekat) Efekat->setActive(true);
+    if (Sprajt) Sprajt->setActive(false);
+    e.send("Kontrola", "Poginuo");
+    e.send("PustiEfekat", "PustiEff", transform().position());
+    gameObject().setActive(false);
+}
+
+void SkriptaOpet::onTriggerEnter(engine::Collider&) { engine().send("Kontrola", "KrajJedne"); }
+
+void ZavrshioSkok::describe(engine::Describe<ZavrshioSkok>& d) { d.op("Hop", &ZavrshioSkok::Hop); }
+
+void ZavrshioSkok::Hop() { engine().send("Kontrola", "KrajJedne"); }
+
+void PustiEfekat::describe(engine::Describe<PustiEfekat>& d) { d.op("PustiEff", &PustiEfekat::PustiEff); }
+
+void PustiEfekat::PustiEff(engine::Vec3 gde) {
+    if (transform().childCount() == 0) return;
+    engine::GameObject& prasak = transform().child(0).gameObject();
+    prasak.transform().setPosition(gde);
+    // Switched off first so that its clip starts again even if it was still showing.
+    prasak.setActive(false);
+    prasak.setActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The small pieces of a cat-vs-dog encounter: the small walker's hit, the areas and the landing
+// that end an encounter, and the hit's burst.
+#include "engine/core/collider.h"
+#include "engine/core/registry.h"
+
+namespace game {
+
+// On each small walker: touching a big one ("Veliki" in its name) is the end of the run.
+class TriggerMali : public engine::Component {
+public:
+    engine::GameObject* Efekat = nullptr;  // the hit's flash
+    engine::GameObject* Sprajt = nullptr;  // the small walker's picture
+
+    static void describe(engine::Describe<TriggerMali>& d);
+    void onTriggerEnter(engine::Collider& other) override;
+};
+
+// An area the small walker reaches once the two have passed each other: the encounter is over.
+class SkriptaOpet : public engine::Component {
+public:
+    void onTriggerEnter(engine::Collider& other) override;
+};
+
+// On a walker: its jump clip calls Hop as it lands, which ends the encounter.
+class ZavrshioSkok : public engine::Component {
+public:
+    static void describe(engine::Describe<ZavrshioSkok>& d);
+    void Hop();
+};
+
+// On "PustiEfekat": its first child is the burst, moved to where the hit was and switched on.
+class PustiEfekat : public engine::Component {
+public:
+    static void describe(engine::Describe<PustiEfekat>& d);
+    void PustiEff(engine::Vec3 gde);
+};
+
+}  // namespace game

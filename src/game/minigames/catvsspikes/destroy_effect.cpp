@@ -1,0 +1,24 @@
+#include "game/minigames/catvsspikes/destroy_effect.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void DestroyEffect::describe(engine::Describe<DestroyEffect>& d) { d.field("brzina", &DestroyEffect::brzina); }
+
+void DestroyEffect::registerFlags(engine::SharedFlags& f) { f.add("DestroyEffect.emituj", &emituj, false); }
+
+// From the moment it appears: a bubble is laid, and it goes by itself.
+void DestroyEffect::awake() {
+    emituj = false;
+    invoke("Nestani", kZivi, [this] {
+        emituj = true;
+        engine().destroy(&gameObject());
+    });
+}
+
+void DestroyEffect::update() {
+    transform().setPosition(transform().position() + brzina * engine().time().deltaTime);
+}
+
+}  // namespace game
