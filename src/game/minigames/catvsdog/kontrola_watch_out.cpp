@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "game/frame/hit_test.h"
 #include "game/frame/shared_flags.h"
+#include "game/minigames/arcade/arcade.h"
 
 namespace game {
 
@@ -66,11 +67,13 @@ void KontrolaWatchOut::start() {
 }
 
 void KontrolaWatchOut::update() {
-    if (KomunikacijaFlags::Chartboost) return;
+    if (arcade::reklamaPreko()) return;
     engine::Engine& e = engine();
     const engine::Input& in = e.input();
 
-    if (in.getKeyUp(engine::Key::Back) && !pauzirano() && !(KrajEkran && KrajEkran->activeInHierarchy())) {
+    // The back key on the pause screen resumes the game there; pausing here again in the same
+    // frame would leave the player stuck under it.
+    if (in.getKeyUp(engine::Key::Back) && !pauzirano() && !pauzaBila_ && !arcade::prikazan(KrajEkran)) {
         palimPauzu();
         return;
     }
@@ -102,6 +105,8 @@ void KontrolaWatchOut::update() {
         koracaj(Desno, -1000, korak);
     }
 }
+
+void KontrolaWatchOut::lateUpdate() { pauzaBila_ = pauzirano(); }
 
 void KontrolaWatchOut::koracaj(engine::GameObject* mover, float ciljX, float korak) {
     if (!mover) return;
@@ -210,13 +215,19 @@ void KontrolaWatchOut::Poginuo() {
     if (ScoreText) ScoreText->text = std::to_string(broj);
     Kraj = true;
 
-    int najbolji = broj;
-    if (engine::Store* s = engine().store()) {
-        if (s->hasKey(kNajbolji) && s->getInt(kNajbolji) >= broj) najbolji = s->getInt(kNajbolji);
-        else s->setInt(kNajbolji, broj);
+    // The first finished run is the best so far, whatever it scored; later ones only beat it
+    // with more.
+    engine::Engine& e = engine();
+    int najbolji = arcade::ucitajNajbolji(e, kNajbolji);
+    engine::Store* s = e.store();
+    if (s && !s->hasKey(kNajbolji)) {
+        s->setInt(kNajbolji, broj);
+        najbolji = broj;
+    } else {
+        arcade::sacuvajNajbolji(e, kNajbolji, najbolji, broj);
     }
     if (HighscoreText) HighscoreText->text = std::to_string(najbolji);
-    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("WatchOutScore", najbolji);
+    arcade::posaljiAkoPostoji(e, "Komunikacija", "WatchOutScore", najbolji);
 
     KontrolaMackeFlags::PoceoDaIgraMiniIgricu = true;
     invoke("PrikaziKraj", 1.0, [this] { pokazi(KrajEkran, true); });
@@ -224,13 +235,9 @@ void KontrolaWatchOut::Poginuo() {
 
 // ---- pause ------------------------------------------------------------------------------
 
-bool KontrolaWatchOut::pauzirano() const { return PauzaEkran && PauzaEkran->activeInHierarchy(); }
+bool KontrolaWatchOut::pauzirano() const { return arcade::prikazan(PauzaEkran); }
 
-void KontrolaWatchOut::palimPauzu() {
-    engine().time().timeScale = 0;
-    pokazi(PauzaEkran, true);
-    pokazi(HUD, false);
-}
+void KontrolaWatchOut::palimPauzu() { arcade::pauziraj(engine(), HUD, PauzaEkran); }
 
 void KontrolaWatchOut::PAUSE() { palimPauzu(); }
 

@@ -51,6 +51,7 @@ public:
     static void describe(engine::Describe<KontrolaWatchOut>& d);
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
 
     // Messages of the encounter's triggers and of the small walker's hit.
@@ -79,6 +80,8 @@ private:
     void prikaziSusret(bool levoVeliki);
     void koracaj(engine::GameObject* mover, float ciljX, float korak);
     engine::RoutineHandle sledeci_;
+    // The pause screen was up when this frame began: a back key now is the pause screen's own.
+    bool pauzaBila_ = false;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/physics.h"
 #include "engine/store/store.h"
 #include "game/frame/hit_test.h"
-#include "game/frame/shared_flags.h"
+#include "game/minigames/arcade/arcade.h"
 
 namespace game {
 
@@ -35,13 +35,18 @@ void ObjasnjenjeWatch::start() {
 }
 
 void ObjasnjenjeWatch::update() {
-    if (KomunikacijaFlags::Chartboost) return;
+    if (arcade::reklamaPreko()) return;
     engine::Engine& e = engine();
-    if (e.input().getKeyUp(engine::Key::Back)) pauza();
+    // Under the pause screen the back key is that screen's: it resumes.
+    if (e.input().getKeyUp(engine::Key::Back) && !pauzaBila_ && !pauzirano()) pauza();
     if (e.input().getMouseButtonUp(0)) korak(RaycastFunct(e, e.mainCamera(), e.input().mousePosition(), 30));
     // The keys that play the game also step through its hints.
     else if (e.input().getKeyDown(engine::Key::Left) || e.input().getKeyDown(engine::Key::Right)) korak({});
 }
+
+void ObjasnjenjeWatch::lateUpdate() { pauzaBila_ = pauzirano(); }
+
+bool ObjasnjenjeWatch::pauzirano() const { return kontrola && kontrola->pauzirano(); }
 
 void ObjasnjenjeWatch::pauza() {
     if (kontrola) kontrola->palimPauzu();

@@ -21,9 +21,12 @@ public:
     static void describe(engine::Describe<ObjasnjenjeWatch>& d);
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
 private:
     void pauza();
+    bool pauzirano() const;
+    bool pauzaBila_ = false;  // the pause screen was up when this frame began
     void korak(const std::string& ime);
 };
 

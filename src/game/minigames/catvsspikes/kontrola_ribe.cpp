@@ -8,6 +8,7 @@
 #include "engine/store/store.h"
 #include "game/frame/hit_test.h"
 #include "game/frame/shared_flags.h"
+#include "game/minigames/arcade/arcade.h"
 #include "game/minigames/catvsspikes/destroy_effect.h"
 
 namespace game {
@@ -64,11 +65,11 @@ void KontrolaRibe::start() {
     if (auto* rb = gameObject().getComponent<engine::Rigidbody2D>()) rb->setSimulated(false);
     if (anim) anim->setBool("Idle", true);
     KontrolaMackeFlags::UsaoUMiniIgricu = true;
-    if (engine::GameObject* b = engine().find("brojacAchivement")) b->sendMessage("PovecajSpikes");
+    arcade::posaljiAkoPostoji(engine(), "brojacAchivement", "PovecajSpikes");
 }
 
 void KontrolaRibe::update() {
-    if (KomunikacijaFlags::Chartboost) return;
+    if (arcade::reklamaPreko()) return;
     engine::Engine& e = engine();
     const engine::Input& in = e.input();
 
@@ -85,11 +86,11 @@ void KontrolaRibe::update() {
 
     if (in.getKeyUp(engine::Key::Back)) {
         // A back key on the pause screen is the pause screen's own: it resumes, and pausing
-        // here again would leave the game stuck under it.
+        // here again (before or after it, in the same frame) would leave the game stuck under it.
         if (!e.find("KrajEkran")) {
-            if (!pauzirano()) pauziraj();
-        } else if (engine::GameObject* k = e.find("Komunikacija")) {
-            k->sendMessage("SkloniChartboost");
+            if (!pauzirano() && !pauzaBila_) pauziraj();
+        } else {
+            arcade::posaljiAkoPostoji(e, "Komunikacija", "SkloniChartboost");
         }
     }
 
@@ -99,6 +100,8 @@ void KontrolaRibe::update() {
         e.loadScene("glavna");
     }
 }
+
+void KontrolaRibe::lateUpdate() { pauzaBila_ = pauzirano(); }
 
 void KontrolaRibe::tapni() {
     // A tap under the pause screen does not reach the game.
@@ -261,18 +264,12 @@ void KontrolaRibe::KrajIgreFunkcija() {
     KrajIgre = true;
     if (anim) anim->setBool("smrt", true);
 
-    int najbolji = 0;
-    if (engine::Store* s = e.store()) {
-        najbolji = s->getInt(kNajbolji, 0);
-        s->setInt(kPoslednji, progress);
-        if (progress > najbolji) {
-            najbolji = progress;
-            s->setInt(kNajbolji, progress);
-        }
-    }
+    int najbolji = arcade::ucitajNajbolji(e, kNajbolji);
+    if (engine::Store* s = e.store()) s->setInt(kPoslednji, progress);
+    arcade::sacuvajNajbolji(e, kNajbolji, najbolji, progress);
     if (Score) Score->text = std::to_string(progress);
     if (HighScore) HighScore->text = std::to_string(najbolji);
-    if (engine::GameObject* k = e.find("Komunikacija")) k->sendMessage("ScorezaCatSpikes", najbolji);
+    arcade::posaljiAkoPostoji(e, "Komunikacija", "ScorezaCatSpikes", najbolji);
     KontrolaMackeFlags::PoceoDaIgraMiniIgricu = true;
     startRoutine(Pad(), "Pad");
 }
@@ -286,12 +283,9 @@ engine::Routine KontrolaRibe::Pad() {
 
 // ---- pause ------------------------------------------------------------------------------
 
-bool KontrolaRibe::pauzirano() const { return pauzaGame && pauzaGame->activeInHierarchy(); }
+bool KontrolaRibe::pauzirano() const { return arcade::prikazan(pauzaGame); }
 
-void KontrolaRibe::pauziraj() {
-    engine().time().timeScale = 0;
-    pokazi(pauzaGame, true);
-}
+void KontrolaRibe::pauziraj() { arcade::pauziraj(engine(), nullptr, pauzaGame); }
 
 void KontrolaRibe::onApplicationPause(bool paused) {
     if (paused && pocniIgru && !KrajIgre && !pauzirano()) pauziraj();

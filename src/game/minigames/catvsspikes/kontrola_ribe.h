@@ -63,6 +63,7 @@ public:
     static void registerFlags(engine::SharedFlags& flags);
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onApplicationPause(bool paused) override;
     void onCollisionEnter(const engine::Collision& c) override;
     void onTriggerEnter(engine::Collider& other) override;
@@ -80,6 +81,7 @@ private:
     void dodajPoen();
     void pauziraj();
     bool pauzirano() const;
+    bool pauzaBila_ = false;  // the pause screen was up when this frame began
     engine::Routine Trag();
     engine::Routine PokupljenaPomoc();
     engine::Routine Pad();

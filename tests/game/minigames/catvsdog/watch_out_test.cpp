@@ -76,7 +76,7 @@ TEST_F(WatchOut, AJumpOverTheBigOneScoresASecondAfterTheTapAndSpeedsUp) {
     EXPECT_EQ(k->broj, 1);
     EXPECT_FALSE(k->Kraj);
     EXPECT_FLOAT_EQ(k->Brzina, brzina + 0.003f);
-    EXPECT_EQ(g.find("Brojka")->getComponent<engine::TextRenderer>()->text, "1");
+    EXPECT_EQ(g.find("Broj")->getComponent<engine::TextRenderer>()->text, "1");
 }
 
 TEST(WatchOutPause, ShortensWithTheScore) {
@@ -128,8 +128,8 @@ TEST_F(WatchOut, TheBestIsReplacedOnlyByAHigherScore) {
         g.wait(3.0);  // no taps: the small one walks into the big one
         ASSERT_TRUE(k->Kraj);
         EXPECT_EQ(g.store().getInt("HighScoreWatch"), r.expectedBest) << r.stored;
-        EXPECT_EQ(g.find("Najbolji")->getComponent<engine::TextRenderer>()->text, std::to_string(r.expectedBest));
-        EXPECT_EQ(g.find("Skor")->getComponent<engine::TextRenderer>()->text, "2");
+        EXPECT_EQ(g.find("HighScoreText")->getComponent<engine::TextRenderer>()->text, std::to_string(r.expectedBest));
+        EXPECT_EQ(g.find("ScoreText")->getComponent<engine::TextRenderer>()->text, "2");
         ASSERT_EQ(d.skorovi.size(), 1u);
         EXPECT_EQ(d.skorovi[0], r.expectedBest);
     }
@@ -168,20 +168,35 @@ TEST_F(WatchOut, PauseButtonBackKeyAndLeavingTheAppPause) {
     begin();
     ASSERT_TRUE(g.tap("PauzaDugme"));
     EXPECT_EQ(g.engine().time().timeScale, 0.0f);
-    EXPECT_TRUE(g.find("PauzaEkran"));
+    EXPECT_TRUE(g.find("PauseEkran"));
     EXPECT_FALSE(g.find("HUD"));
     EXPECT_EQ(k->BrojKlikaLevo + k->BrojKlikaDesno, 0);  // the pause button is no tap on a side
 
     begin();
     g.back();
     EXPECT_EQ(g.engine().time().timeScale, 0.0f);
-    EXPECT_TRUE(g.find("PauzaEkran"));
+    EXPECT_TRUE(g.find("PauseEkran"));
 
     begin();
     g.host().pause(true);
     g.frames(1);
     EXPECT_EQ(g.engine().time().timeScale, 0.0f);
-    EXPECT_TRUE(g.find("PauzaEkran"));
+    EXPECT_TRUE(g.find("PauseEkran"));
+}
+
+TEST_F(WatchOut, TheBackKeyOnThePauseScreenResumesUnderTheHintsAndInTheGame) {
+    for (bool igra : {false, true}) {
+        if (igra) begin();
+        else open();
+        g.back();
+        ASSERT_EQ(g.engine().time().timeScale, 0.0f) << igra;
+        ASSERT_TRUE(g.find("PauseEkran"));
+        g.back();
+        g.frames(2);
+        EXPECT_EQ(g.engine().time().timeScale, 1.0f) << igra;
+        EXPECT_FALSE(g.find("PauseEkran")) << igra;
+        EXPECT_TRUE(g.find("HUD")) << igra;
+    }
 }
 
 // ---- the hints -----------------------------------------------------------------------------
@@ -210,7 +225,7 @@ TEST_F(WatchOut, ThePauseButtonOnTheLastHintPausesAndTheNextTapShowsItAgain) {
     open();
     ASSERT_TRUE(g.tap("PauzaDugme"));
     EXPECT_EQ(g.engine().time().timeScale, 0.0f);
-    EXPECT_TRUE(g.find("PauzaEkran"));
+    EXPECT_TRUE(g.find("PauseEkran"));
     EXPECT_FALSE(g.find("Kontrola"));
     auto* o = g.engine().findIncludingInactive("Objasnjenje")->getComponent<game::ObjasnjenjeWatch>();
     EXPECT_EQ(o->stanje, 2);

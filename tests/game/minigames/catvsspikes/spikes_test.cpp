@@ -267,8 +267,8 @@ TEST_F(Spikes, TheBestIsReplacedOnlyByAHigherScoreAndAlwaysReported) {
         ASSERT_TRUE(KontrolaRibe::KrajIgre);
         EXPECT_EQ(g.store().getInt("score"), best) << r.what;
         EXPECT_EQ(g.store().getInt("trenutniSkor"), s);
-        EXPECT_EQ(g.find("Najbolji")->getComponent<engine::TextRenderer>()->text, std::to_string(best));
-        EXPECT_EQ(g.find("Skor")->getComponent<engine::TextRenderer>()->text, std::to_string(s));
+        EXPECT_EQ(g.find("HighScoreText")->getComponent<engine::TextRenderer>()->text, std::to_string(best));
+        EXPECT_EQ(g.find("ScoreText")->getComponent<engine::TextRenderer>()->text, std::to_string(s));
         ASSERT_EQ(d.skorovi.size(), 1u);
         EXPECT_EQ(d.skorovi[0], best) << r.what;
     }
@@ -310,6 +310,18 @@ TEST_F(Spikes, TheTrailComesAgainOnlyOnceTheLastBubbleHasGone) {
     g.wait(0.6);
     EXPECT_FALSE(g.find("Mehur2(Clone)"));
     EXPECT_TRUE(game::DestroyEffect::emituj);
+}
+
+TEST_F(Spikes, TheBackKeyOnThePauseScreenResumesAndStaysResumed) {
+    open();
+    tap();
+    g.back();
+    ASSERT_EQ(g.engine().time().timeScale, 0.0f);
+    g.back();  // the pause screen's own back key: resume, and the game must not pause again
+    g.frames(2);
+    EXPECT_EQ(g.engine().time().timeScale, 1.0f);
+    EXPECT_FALSE(g.find("PauseEkran"));
+    EXPECT_TRUE(g.find("PauzaDugme"));
 }
 
 TEST_F(Spikes, TheBackKeyPausesAndKeyRGoesHomeUnfrozen) {
