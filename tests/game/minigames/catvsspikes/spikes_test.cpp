@@ -278,7 +278,9 @@ TEST_F(Spikes, TheBestIsReplacedOnlyByAHigherScoreAndAlwaysReported) {
     tap();
     g.wait(3.0);
     ASSERT_TRUE(KontrolaRibe::KrajIgre);
-    if (k->progress == 0) EXPECT_FALSE(g.store().hasKey("score"));
+    if (k->progress == 0) {
+        EXPECT_FALSE(g.store().hasKey("score"));
+    }
 }
 
 // ---- taps and keys ------------------------------------------------------------------------
