@@ -152,7 +152,8 @@ def mastermind():
         texts2[best_i] = p.add(Obj('BestLabel', (1.3, 1.35, -0.01), [text('', 0.42, '#8E5A3A', 'UI', 35, 2.5)], layer='UI'))
         ht = p.add(Obj('HighScoreText', (1.3, 0.6, -0.01), [text('0', 0.75, INK, 'UI', 35, 2.6, True)], layer='UI'))
         texts[foot_idx] = p.add(Obj('Poruka', (0, -0.9, -0.01), [text('', 0.42, INK, 'UI', 35, 5.0)], layer='UI'))
-        for bname, x, icon, size in (('Quit', -1.6, 'home', 1.15), ('Restart', 0, 'restart', 1.4), ('LeaderBoardSve', 1.6, 'trophy', 1.15)):
+        # No leaderboard button: on the desktop the best total is right here on the panel.
+        for bname, x, icon, size in (('Quit', -1.0, 'home', 1.15), ('Restart', 1.0, 'restart', 1.4)):
             p.add(round_button(bname, (x, -2.6, -0.05), f'art/arcade/{icon}.svg', size, 'UI', 36))
         if name == 'KrajHolder2':
             # The code, shown where the panel says what it was.

@@ -12,6 +12,7 @@
 #include "game/boardgames/mastermind/pocetni_mastermind.h"
 #include "game/boardgames/mastermind/pravila.h"
 #include "game/frame/shared_flags.h"
+#include "game/boardgames/most_fixture.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -287,6 +288,35 @@ TEST_F(MastermindBoard, TheSharedScreensResumeAndRestartAndTheTapThatResumesPlac
     EXPECT_FALSE(aktivan("Meni"));
     tabla = g.engine().findComponent<game::Galavana>();
     EXPECT_EQ(tabla->poeni, ukupno);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MastermindBoard, TheBridgeHearsTheBestOnAWinAndANewBestOnALossOnly) {
+    most_test::Most& m = most_test::most(g);
+    g.store().setInt("high", 1000);
+    otvori();
+    red({0, 1, 2, 3});  // 200 at 0 s
+    g.wait(2.1);
+    EXPECT_EQ(m.koliko("SkorZaMastermind 1000"), 1) << "the larger of the best and the total";
+    otvori();
+    for (int r = 0; r < 8; ++r) red({4, 4, 5, 5});
+    g.wait(2.1);
+    auto izvestaji = [&] {
+        int n = 0;
+        for (const auto& p : m.poruke) n += p.rfind("SkorZaMastermind", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(izvestaji(), 1) << "a loss below the best reports nothing";
+    g.store().setInt("high", 100);
+    g.store().setInt("skor", 150);
+    otvori();
+    for (int r = 0; r < 8; ++r) red({4, 4, 5, 5});
+    g.wait(2.1);
+    EXPECT_EQ(m.koliko("SkorZaMastermind 150"), 1);
+    EXPECT_EQ(g.store().getInt("high"), 150);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/boardgames/tictactoe/manager2p.h"
 #include "game/boardgames/tictactoe/pravila.h"
 #include "game/boardgames/iksoks_enumeracija.h"
+#include "game/boardgames/most_fixture.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -390,6 +391,15 @@ TEST_F(IksOks, AThemeIsKeptAndDressesBothBoards) {
     g.scene("8IksOks");
     g.frames(2);
     EXPECT_EQ(slika("/GLAVNI/Ekran1/Single/Polje8/O"), "art/boardgames/tictactoe/o.svg");
+}
+
+TEST_F(IksOks, EverySecondGameClosedAsksTheBridgeForAnAd) {
+    most_test::Most& most = most_test::most(g);
+    for (int i = 1; i <= 5; ++i) {
+        postavi("XX.OO....");  // closes the panel shown (the first time: the one the board opens on)
+        igraj(2);
+        EXPECT_EQ(most.koliko("Reklame KrajMiniIgrice"), i / 2) << i;
+    }
 }
 
 TEST_F(IksOks, BackAndExitLeaveForTheHub) {
