@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-noto-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libopenal-dev libx11-dev
-  xvfb xauth sox librsvg2-bin libnotify-bin python3
+  xvfb xauth sox librsvg2-bin libnotify-bin python3 espeak-ng
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -39,7 +39,11 @@ int runHeadless(const app::Options& o, const harness::HostOptions& h) {
     harness::GameHost host(h, clock);
     harness::Driver driver(host, [&host](double dt) { host.frame(dt); });
     harness::ScriptRunner runner(driver, clock, std::cout);
-    if (!runner.runFile(o.script)) {
+    if (!o.recordAudio.empty()) runner.recordFrom(o.recordAudio);
+    const bool ok = runner.runFile(o.script);
+    std::string err;
+    if (!o.recordAudio.empty() && !host.soundRecorder().stop(&err)) std::cerr << "maca: --record-audio: " << err << "\n";
+    if (!ok) {
         std::cerr << "maca: script failed: " << runner.error() << "\n";
         return 1;
     }

@@ -29,6 +29,7 @@ const char* usage() {
            "  --shot FILE.png [--script FILE] play the script (or two seconds) in the window,\n"
            "                                  save a screenshot, exit\n"
            "  --fresh-store       delete the save file first (for scripted checks)\n"
+           "  --record-audio FILE.wav  (with --headless) write what the game played\n"
            "  --frame-stats S     play S seconds in the window, print frame times, quit\n"
            "  --render-sound IN.json OUT.wav  render a sound recipe to a WAV file\n"
            "\n"
@@ -60,6 +61,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--fresh-store") o.freshStore = true;
+        else if (a == "--record-audio") { auto v = value(i, a); if (!v) return std::nullopt; o.recordAudio = *v; }
         else if (a == "--help" || a == "-h") { error = "help"; return std::nullopt; }
         else if (a == "--version") { error = "version"; return std::nullopt; }
         else if (a == "--script") { auto v = value(i, a); if (!v) return std::nullopt; o.script = *v; }

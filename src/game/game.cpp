@@ -13,7 +13,11 @@
 #include "game/pet/glavni_ekran.h"
 #include "game/pet/panel_zatvaranje.h"
 #include "game/pet/zatamnjenje_panela.h"
+#include "game/talking/mic_control_c.h"
+#include "game/talking/microphone_record.h"
+#include "game/talking/pokretac_slusanja.h"
 #include "game/talking/prva_scena.h"
+#include "game/talking/slusanje_ismaranje.h"
 
 namespace game {
 
@@ -27,6 +31,7 @@ void withBase(engine::Registry& r, const char* name, const engine::TypeInfo& bas
 void registerGame(engine::Engine& e) {
     registerSharedFlags(e.flags());
     e.flags().add("ThinkBubbles.PrikazanBubble", &ThinkBubbles::PrikazanBubble, false);
+    e.flags().add("slusanjeIsmaranje.snima", &slusanjeIsmaranje::snima, false);
     engine::Registry& r = e.registry();
 
     // frame
@@ -87,6 +92,11 @@ void registerGame(engine::Engine& e) {
 
     // talking
     r.add<prvaScena>("prvaScena");
+    r.add<MicControlC>("MicControlC");
+    r.add<slusanjeIsmaranje>("slusanjeIsmaranje");
+    r.add<MicrophoneRecord>("MicrophoneRecord");
+    r.add<ShowMicrophone>("ShowMicrophone");
+    r.add<PokretacSlusanja>("PokretacSlusanja");
     r.add<ScreenShot>("ScreenShot");
 }
 

@@ -78,6 +78,7 @@ void GameHost::loadScene(const std::string& name) {
 void GameHost::frame(double realDt) {
     if (engine_->quitRequested()) return;
     engine_->step(realDt);
+    recorder_.frame(*engine_, realDt);
     if (engine_->quitRequested()) shutDown();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
+#include "harness/sound_recorder.h"
 #include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/link_opener.h"
@@ -62,6 +63,8 @@ public:
     void setGameServices(platform::GameServices* g) { engine_->provide<platform::GameServices>(g ? g : localServices_.get()); }
     platform::LocalGameServices& localGameServices() { return *localServices_; }
     const std::string& dataPath() const { return paths_.dataPath; }
+    // What the game plays, written down frame by frame while it records.
+    SoundRecorder& soundRecorder() { return recorder_; }
 
 private:
     void shutDown();
@@ -75,6 +78,7 @@ private:
     platform::FakeLinkOpener recordedLinks_;
     std::unique_ptr<platform::LocalGameServices> localServices_;
     platform::AppPaths paths_;
+    SoundRecorder recorder_;
 };
 
 }  // namespace harness

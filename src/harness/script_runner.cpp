@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/core/audio_system.h"
 #include "engine/core/scene_loader.h"
 #include "harness/inspect.h"
 #include "platform/local_time.h"
@@ -112,12 +113,14 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         if (!args(0, 0, "launch")) return false;
         host.launch();
         started_ = true;
+        recordIfAsked();
         return true;
     }
     if (c == "scene") {
         if (!args(1, 1, "scene NAME")) return false;
         host.loadScene(w[1]);
         started_ = true;
+        recordIfAsked();
         return true;
     }
     if (c == "seed") {
@@ -181,7 +184,8 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     }
 
     static const char* const kAppCommands[] = {"wait", "frames", "tap", "press", "move", "release", "drag", "swipe",
-                                               "key", "back", "pause", "resume", "close", "send", "mic"};
+                                               "key", "back", "pause", "resume", "close", "send", "mic",
+                                               "record"};
     if (std::find(std::begin(kAppCommands), std::end(kAppCommands), c) == std::end(kAppCommands))
         return fail("unknown command \"" + c + "\"");
     // Everything below needs the app running.
@@ -258,6 +262,18 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         o->sendMessage(w[2], a);
         return true;
     }
+    if (c == "record") {
+        if (!args(1, 1, "record FILE.wav, or record stop")) return false;
+        SoundRecorder& r = d_.host().soundRecorder();
+        if (w[1] == "stop") {
+            std::string err;
+            if (!r.stop(&err)) return fail("record: " + err);
+            return true;
+        }
+        auto* audio = e.system<engine::AudioSystem>();
+        r.start(w[1], audio ? audio->outputRate() : 44100);
+        return true;
+    }
     if (c == "mic") {
         if (!args(1, 1, "mic FILE.wav")) return false;
         std::string err;
@@ -265,6 +281,13 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         return true;
     }
     return fail("unknown command \"" + c + "\"");
+}
+
+void ScriptRunner::recordIfAsked() {
+    if (recordPath_.empty()) return;
+    auto* audio = d_.host().engine().system<engine::AudioSystem>();
+    d_.host().soundRecorder().start(recordPath_, audio ? audio->outputRate() : 44100);
+    recordPath_.clear();
 }
 
 bool ScriptRunner::expect(const std::vector<std::string>& w) {

@@ -19,6 +19,8 @@ public:
     bool runFile(const std::string& path);
     bool runText(const std::string& text, const std::string& sourceName = "script");
     const std::string& error() const { return error_; }
+    // Records what the game plays into this file from the first launch or scene on.
+    void recordFrom(const std::string& path) { recordPath_ = path; }
 
     // Splits a line into words; double quotes group, '#' outside quotes ends the line.
     static std::vector<std::string> split(const std::string& line, std::string* error);
@@ -28,6 +30,7 @@ private:
     bool fail(const std::string& what);
     bool needApp(const std::string& cmd);
     bool expect(const std::vector<std::string>& w);
+    void recordIfAsked();
     std::string file(const std::string& name) const;
 
     Driver& d_;
@@ -38,6 +41,7 @@ private:
     int line_ = 0;
     std::string error_;
     bool started_ = false;  // a launch or scene has happened
+    std::string recordPath_;
 };
 
 }  // namespace harness

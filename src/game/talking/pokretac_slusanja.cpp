@@ -1,0 +1,48 @@
+#include "game/talking/pokretac_slusanja.h"
+
+#include "engine/core/animation_animator.h"
+#include "engine/core/audio_microphone.h"
+#include "engine/core/audio_system.h"
+#include "engine/core/engine.h"
+#include "game/cat/kontrola_macke.h"
+#include "game/frame/shared_flags.h"
+#include "game/pet/zatamnjenje_panela.h"
+#include "game/talking/microphone_record.h"
+
+namespace game {
+
+void PokretacSlusanja::describe(engine::Describe<PokretacSlusanja>& d) {
+    d.field("slusanje", &PokretacSlusanja::slusanje);
+    d.field("macka", &PokretacSlusanja::macka);
+    d.field("animator", &PokretacSlusanja::animator);
+    d.field("guranje", &PokretacSlusanja::guranje);
+    d.field("paneli", &PokretacSlusanja::paneli);
+    d.field("posleDodira", &PokretacSlusanja::posleDodira);
+}
+
+bool PokretacSlusanja::mozeDaSlusa() const {
+    using F = KontrolaMackeFlags;
+    if (!slusanje || !macka) return false;
+    if (!F::GlavnaSoba || F::aktivnidodatniekrani || F::AktivanSettingsEkran || F::DaliSpava) return false;
+    if (paneli && paneli->otvorenPanel()) return false;
+    if (!macka->MozeSlushanje || macka->Spavanje) return false;
+    if (animator && animator->getInteger("MackaAnimacija") != 1) return false;
+    if (guranje && guranje->plays()) return false;
+    auto* audio = engine().system<engine::AudioSystem>();
+    return audio && !audio->microphone().devices().empty();
+}
+
+void PokretacSlusanja::update() {
+    engine::Engine& e = engine();
+    if (!slusanje) return;
+    if (slusanje->activeSelf() || e.input().getMouseButton(0) || !mozeDaSlusa()) {
+        mirno_ = 0;
+        return;
+    }
+    mirno_ += e.time().deltaTime;
+    if (mirno_ < posleDodira) return;
+    mirno_ = 0;
+    slusanje->setActive(true);
+}
+
+}  // namespace game
