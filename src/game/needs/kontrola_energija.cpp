@@ -186,6 +186,9 @@ bool KontrolaEnergija::latched(float period, bool& latch) {
 // ---- start-up -------------------------------------------------------------------------
 
 void KontrolaEnergija::awake() {
+    // Read before any component starts: the screen switcher clears the flag when the main screen
+    // opens its first room, which may come before this component's start.
+    izIgricaPriUlasku = kontrolaEkranaFlags::izIgrica;
     if (engine::Store* s = engine().store()) {
         energijaSpavacaSoba = static_cast<float>(storedLevel(*s, "EnergijaSpavacaSoba"));
         energijaSobaIgra = static_cast<float>(storedLevel(*s, "EnergijaSobaIgra"));
@@ -232,7 +235,7 @@ void KontrolaEnergija::PodesiSpavacuSobu() {
     if (energijaSpavacaSoba == 0) F::SpavaJojSe = true;
     F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
     iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
-    if (!kontrolaEkranaFlags::izIgrica && !onResume)
+    if (!kontrolaEkranaFlags::izIgrica && !izIgricaPriUlasku && !onResume)
         engine().send("Glavni", "EnergijaSpavacaSobaNaPocetku", static_cast<int>(energijaSpavacaSoba));
 }
 

@@ -52,6 +52,7 @@ public:
     int pomKupatilo = 0, staraEnergija = 0;
     bool blokadaPriUlasku = false;
     bool onResume = false;
+    bool izIgricaPriUlasku = false;  // the scene was entered from a mini-game
     bool onapppause = false;
 
     static void describe(engine::Describe<KontrolaEnergija>& d);

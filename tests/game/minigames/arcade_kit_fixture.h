@@ -29,9 +29,11 @@ public:
         d.op("Pauziraj", &Slusalac::bez<6>);
         d.op("LogujSenaLeaderBord", &Slusalac::bez<7>);
         d.op("OtkljucajAch", &Slusalac::broj);
+        d.op("ProverioGoogle", &Slusalac::tekst<8>);
     }
     static constexpr const char* kImena[] = {"FlurryDogadjaj", "Reklame", "SkloniChartboost", "ProveraInterneta",
-                                             "ProveriStrelice", "CallGameOver", "Pauziraj", "LogujSenaLeaderBord"};
+                                             "ProveriStrelice", "CallGameOver", "Pauziraj", "LogujSenaLeaderBord",
+                                             "ProverioGoogle"};
     template <int I>
     void tekst(const std::string& t) { poruke.push_back(std::string(kImena[I]) + " " + t); }
     template <int I>
@@ -42,6 +44,8 @@ public:
 inline Slusalac& slusalac(harness::TestGame& g, const std::string& ime) {
     if (!g.engine().registry().find("Slusalac")) g.engine().registry().add<Slusalac>("Slusalac");
     engine::GameObject& o = g.engine().createObject(ime);
+    // The bridges live across scene loads.
+    g.engine().markDontDestroyOnLoad(o);
     return g.engine().addComponent<Slusalac>(o);
 }
 

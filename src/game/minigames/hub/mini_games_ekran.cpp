@@ -128,14 +128,7 @@ void miniGamesEkran::update() {
     engine::Engine& e = engine();
     engine::Input& in = e.input();
     const bool kartica = Uskoro && Uskoro->activeSelf();
-    if (in.getKeyUp(engine::Key::Back)) {
-        // The card sits over the list; the back key takes it away first.
-        if (kartica)
-            Uskoro->setActive(false);
-        else
-            Zatvori();
-        return;
-    }
+    if (in.getKeyUp(engine::Key::Back)) return;  // lateUpdate
     if (kartica) {
         // While the card is up the list stands still; its close button (or the card itself) takes
         // it away.
@@ -171,6 +164,17 @@ void miniGamesEkran::update() {
         p.y = std::clamp(y - w * tockic, granicaDole, GranicaGore);
         HolderSlider->transform().setLocalPosition(p);
     }
+}
+
+// After every update of the frame, so that the main screen, which quits the game on the back key,
+// still sees the list open and leaves the game alone.
+void miniGamesEkran::lateUpdate() {
+    if (!engine().input().getKeyUp(engine::Key::Back)) return;
+    // The card sits over the list; the back key takes it away first.
+    if (Uskoro && Uskoro->activeSelf())
+        Uskoro->setActive(false);
+    else
+        Zatvori();
 }
 
 void miniGamesEkran::pusti(const std::string& name) {

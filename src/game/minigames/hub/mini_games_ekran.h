@@ -64,6 +64,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    void lateUpdate() override;
 
     void Zatvori();  // as the back key
 
