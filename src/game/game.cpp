@@ -86,6 +86,7 @@ void registerGame(engine::Engine& e) {
     registerTicTacToe(e);
     registerCatVsDog(e);
     registerCatVsSpikes(e);
+    registerJump(e);
 
     // needs
     r.add<KontrolaEnergija>("KontrolaEnergija");

@@ -22,5 +22,6 @@ void registerMastermind(engine::Engine& e);
 void registerTicTacToe(engine::Engine& e);
 void registerCatVsDog(engine::Engine& e);
 void registerCatVsSpikes(engine::Engine& e);
+void registerJump(engine::Engine& e);
 
 }  // namespace game
