@@ -170,18 +170,17 @@ def prefabs():
         obj('PlatformaPrekidac', comps=[PLATE_BOX], children=plate_pic('prekidac'))]))
 
     def pickup(name, art, size, coll, anim=None, bob=True):
+        # the picture is a child of the pooled pickup, which its UgasiCaleta switches off
         comps = [coll]
         if anim:
             comps += [{'type': 'Animator', 'controller': anim}, {'type': 'PonoviAnimaciju', 'Stanje': 'Miruje'}]
         elif bob:
             comps += [{'type': 'Animation', 'clips': ['anim/jump/pickup.json']}]
-        pic_pivot = (0.5, 0.0) if anim else None
+        pic = sprite(art, size, order=3, pivot=(0.5, 0.0) if anim else None)
         return obj(name, active=False, comps=comps, children=[
-            obj('Slika', pos=(0, -size[1] / 2) if anim else None, children=[
-                obj('Crtez', pos=(0, size[1] / 2) if anim else None,
-                    comps=[sprite(art, size, order=3), {'type': 'UgasiCaleta'}])])])
-    write('prefabs/jump/Feder.json', pickup('Feder', 'feder', (0.47, 0.44), box((0.45, 0.4)), 'anim/jump/feder.controller.json'))
-    write('prefabs/jump/Odskocna.json', pickup('Odskocna', 'trampolina', (0.83, 0.36), box((0.8, 0.3)), 'anim/jump/trampolina.controller.json'))
+            obj('Slika', pos=(0, -size[1] / 2) if anim else None, comps=[pic, {'type': 'UgasiCaleta'}])])
+    write('prefabs/jump/Feder.json', pickup('Feder', 'feder', (0.47, 0.44), box((0.92, 0.4)), 'anim/jump/feder.controller.json'))
+    write('prefabs/jump/Odskocna.json', pickup('Odskocna', 'trampolina', (0.83, 0.36), box((0.92, 0.3)), 'anim/jump/trampolina.controller.json'))
     write('prefabs/jump/Elisa.json', pickup('Elisa', 'elisa', (0.62, 0.52), box((0.55, 0.5))))
     write('prefabs/jump/Raketa.json', pickup('Raketa', 'raketa', (0.42, 0.73), box((0.42, 0.7))))
     write('prefabs/jump/DupliPoeni.json', pickup('DupliPoeni', 'dupli', (0.52, 0.52), circ(0.26)))
@@ -189,7 +188,7 @@ def prefabs():
     write('prefabs/jump/Magnet.json', pickup('Magnet', 'magnet', (0.52, 0.52), box((0.5, 0.5))))
     write('prefabs/jump/Monster.json', obj('Monsteri', active=False, children=[
         obj('Monster', comps=[box((0.8, 0.6)), {'type': 'Animation', 'clips': ['anim/jump/monster.json']}], children=[
-            obj('Slika', comps=[sprite('monster', (0.92, 0.78), order=3), {'type': 'UgasiCaleta'}])])]))
+            obj('Slika', comps=[sprite('monster', (0.92, 0.78), order=3), {'type': 'ObicnaSprite'}])])]))
 
 
 # ---- the cat --------------------------------------------------------------------------------------
@@ -410,7 +409,7 @@ def scene():
         player(),
         obj('MagnetColl', active=False, comps=[{'type': 'Rigidbody2D', 'bodyType': 'dynamic', 'gravityScale': 0},
                                                  circ(2.3), {'type': 'MagnetPolje', 'Igrac': '/kobeGlavni'}]),
-        obj('KrajIgre', pos=(0, -6), comps=[box((30, 2)), {'type': 'PratiKameruEnd', 'Kamera': '/Main Camera'}]),
+        obj('KrajIgre', pos=(0, -6), comps=[box((30, 2), (0, -1)), {'type': 'PratiKameruEnd', 'Kamera': '/Main Camera'}]),
         obj('KontrolaPlatformi', comps=[{
             'type': 'KontrolaPlatformi', 'Tutorijal': '/Tutorijal', 'PudlicaSkripta': '/kobeGlavni',
             **{k: '/' + v[0] for k, v in POOLS.items()}}]),
