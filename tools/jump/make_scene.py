@@ -241,9 +241,9 @@ def player():
     ]
     return obj('kobeGlavni', pos=(0, -3.6), comps=[
         {'type': 'Rigidbody2D', 'bodyType': 'dynamic', 'gravityScale': 1, 'fixedRotation': True},
-        box((0.5, 0.9), (0, -0.1), trigger=False),
+        box((0.5, 0.9), (0, -0.1)),
         {'type': 'Pudla', 'ScoreText': '/Main Camera/GameOverEkran/ScoreText', 'HighScoreText': '/Main Camera/GameOverEkran/HighScoreText',
-         'PoeniText': '/Main Camera/HUD/GoreLevo/Poeni/PoeniText', 'VisinaText': '/Main Camera/HUD/GoreLevo/Visina/VisinaText',
+         'PoeniText': '/Main Camera/HUD/Gore/Broj', 'VisinaText': '/Main Camera/HUD/GoreLevo/Visina/VisinaText',
          'HUD': '/Main Camera/HUD', 'PauzaEkran': '/Main Camera/PauzaEkran', 'GameOverEkran': '/Main Camera/GameOverEkran',
          'ManjaPudla': 'Slika/ManjaPudla', 'HoverManja': 'HoverManja', 'Stit': 'Stit', 'MagnetEff': 'MagnetEff',
          'MagnetColl': '/MagnetColl', 'DupliEff': 'DupliEff', 'ElisaGame': 'ElisaGame', 'Zmaj1': 'Zmaj1',
@@ -253,48 +253,44 @@ def player():
 # ---- interface ----------------------------------------------------------------------------------
 
 def hud():
+    # the kit's in-game interface (score at the top, pause button), with the height below the
+    # score and the two steering buttons in the bottom corners
     plate = lambda name, icon, y, tname, t: obj(name, pos=(1.2, y), children=[
         obj('Ploca', comps=[sprite('ploca', (2.3, 0.8), 'UI', 0)]),
         obj('Ikona', pos=(-0.78, 0.04), comps=[sprite(icon, (0.5, 0.5), 'UI', 1)]),
         obj(tname, pos=(-0.45, 0.04), comps=[text(t, 0.42, anchor='middleLeft', align='left')])])
-    return obj('HUD', pos=(0, 0, 2), children=[
+    h = {'prefab': 'arcade/Hud', 'name': 'HUD', 'components': [{'type': 'HudSkripta'}], 'children': [
         obj('GoreLevo', comps=[{'type': 'zalepiLevo'}, {'type': 'ZalepiGore'}], children=[
-            plate('Poeni', 'ikona_poeni', -0.55, 'PoeniText', '0'),
-            plate('Visina', 'ikona_visina', -1.35, 'VisinaText', '0.00')]),
-        obj('GoreDesno', comps=[{'type': 'zalepiDesno'}, {'type': 'ZalepiGore'}], children=[
-            obj('PauzaDugme', pos=(-0.6, -0.6), comps=[sprite('pauza', (0.85, 0.85), 'UI', 2), circ(0.42)])]),
+            plate('Visina', 'ikona_visina', -0.55, 'VisinaText', '0.00')]),
         obj('DoleLevo', comps=[{'type': 'zalepiLevo'}, {'type': 'ZalepiDole'}], children=[
             obj('LeftButton', pos=(0.8, 0.8), comps=[sprite('strelica', (1.2, 1.2), 'UI', 2), circ(0.75)])]),
         obj('DoleDesno', comps=[{'type': 'zalepiDesno'}, {'type': 'ZalepiDole'}], children=[
             obj('RightButton', pos=(-0.8, 0.8), comps=[sprite('strelica', (1.2, 1.2), 'UI', 2, flipX=True), circ(0.75)])]),
-    ])
+    ]}
+    return h
 
 
-def cover(name):
-    return obj(name, comps=[{'type': 'SpriteRenderer', 'shape': 'rect', 'size': [12, 20], 'color': '#2B1D2299',
-                             'sortingLayer': 'UI', 'sortingOrder': 10}])
+def dugme(name, icon, x, y, scale=1.0):
+    return {'prefab': 'arcade/ArcadeDugme', 'name': name, 'position': [x, y, 0], 'scale': scale,
+            'children': [{'name': 'Ikona', 'components': [{'type': 'SpriteRenderer', 'sprite': 'art/arcade/%s.svg' % icon}]}]}
 
 
 def pauza():
-    btn = lambda n, art, x: obj(n, pos=(x, -0.6), comps=[sprite(art, (1.15, 1.15), 'UI', 13), circ(0.55)])
-    return obj('PauzaEkran', active=False, pos=(0, 0, 1.5), comps=[{'type': 'PauzaJump', 'HUD': '/Main Camera/HUD'}], children=[
-        cover('Zatamni'),
-        obj('Panel', comps=[sprite('art/ui/panels/panel.svg', (4.3, 3.6), 'UI', 11)]),
-        obj('Znak', pos=(0, 0.75), comps=[sprite('pauza', (1.0, 1.0), 'UI', 12)]),
-        btn('Resume', 'nastavi', -1.3), btn('Restart', 'ponovo', 0), btn('Quit', 'kuca', 1.3)])
+    # the jump game's own pause menu, drawn like the other games' pause screens
+    return obj('PauzaEkran', active=False, pos=(0, 0, 5), comps=[{'type': 'PauzaJump', 'HUD': '/Main Camera/HUD'}], children=[
+        obj('Zatamnjenje', pos=(0, 0, 0.2), comps=[{'type': 'SpriteRenderer', 'shape': 'rect', 'size': [40, 40],
+                                                    'color': [0.17, 0.11, 0.13, 0.55], 'sortingLayer': 'TextMeni', 'sortingOrder': 40},
+                                                   box((40, 40))]),
+        obj('Panel', pos=(0, 0.25, 0.1), comps=[sprite('art/ui/panels/panel.svg', (4.6, 4.0), 'TextMeni', 50)]),
+        obj('Naslov', pos=(0, 1.45), comps=[{'type': 'TextRenderer', 'text': 'Paused', 'fontSize': 0.55, 'bold': True,
+                                              'color': '#4A2E2A', 'maxWidth': 3.8, 'sortingLayer': 'TextMeni', 'sortingOrder': 55}]),
+        obj('Macka', pos=(0, 0.55), comps=[sprite('art/arcade/sleepy_cat.svg', (1.4, 0.9), 'TextMeni', 51)]),
+        dugme('Restart', 'restart', -1.35, -0.75), dugme('Resume', 'resume', 0, -0.75, 1.2), dugme('Quit', 'home', 1.35, -0.75)])
 
 
 def kraj():
-    # the end-of-game screen; the shared end-screen components act on its buttons
-    btn = lambda n, art, x: obj(n, pos=(x, -1.1), comps=[sprite(art, (1.15, 1.15), 'UI', 13), circ(0.55)])
-    return obj('GameOverEkran', active=False, pos=(0, 0, 1.4), children=[
-        cover('Zatamni'),
-        obj('Panel', comps=[sprite('art/ui/panels/panel.svg', (4.3, 4.4), 'UI', 11)]),
-        obj('IkonaPoeni', pos=(-1.2, 0.85), comps=[sprite('ikona_poeni', (0.7, 0.7), 'UI', 12)]),
-        obj('ScoreText', pos=(-0.6, 0.85), comps=[text('0', 0.6, anchor='middleLeft', align='left')]),
-        obj('IkonaNajbolji', pos=(-1.2, 0.0), comps=[sprite('ikona_poeni', (0.5, 0.5), 'UI', 12, color='#F0A247')]),
-        obj('HighScoreText', pos=(-0.6, 0.0), comps=[text('0', 0.45, color='#8E5A3A', anchor='middleLeft', align='left')]),
-        btn('Restart', 'ponovo', -0.75), btn('Quit', 'kuca', 0.75)])
+    return {'prefab': 'arcade/KrajEkran', 'name': 'GameOverEkran',
+            'components': [{'type': 'KrajIgrice', 'KojaIgrica': 0, 'imeIgre': 'Kraj Jumping Vurli'}]}
 
 
 # ---- world ---------------------------------------------------------------------------------------
@@ -369,7 +365,13 @@ def tutorial():
             obj('PlatformaDete', comps=[PLATE_BOX], children=plate_pic('obicna'))]))
     kids.append(obj('Obicna', pos=(0, -4.2), children=[obj('PlatformaDete', comps=[PLATE_BOX], children=plate_pic('obicna'))]))
     kids.append(obj('TablaUpravljanje', pos=(0.2, -0.6), comps=[sprite('tabla_upravljanje', (2.6, 1.5), 'IzaSvega', 2)]))
-    kids.append(obj('TablaPomoci', pos=(-0.2, 5.4), comps=[sprite('tabla_pomoci', (2.6, 1.5), 'IzaSvega', 2)]))
+    kids.append(obj('TablaPomoci', pos=(-0.2, 6.4), comps=[sprite('tabla_pomoci', (2.6, 1.5), 'IzaSvega', 2)]))
+    natpis = lambda n, y, t: obj(n, pos=(0, y), comps=[{'type': 'TextRenderer', 'text': t, 'fontSize': 0.34, 'bold': True,
+                                                        'color': '#4A2E2A', 'maxWidth': 4.6, 'sortingLayer': 'IzaSvega', 'sortingOrder': 3}])
+    kids += [natpis('TekstKretanje', 0.75, 'Touch left or right\nto move.'),
+             natpis('TekstSkakanje', 2.6, 'Bounce on the platforms\nand climb up high!'),
+             natpis('TekstPomoci', 7.8, 'Springs and rockets\nhelp you fly higher!'),
+             natpis('TekstMonsteri', 10.2, 'Watch out for monsters!')]
     return obj('Tutorijal', active=False, children=kids)
 
 
@@ -417,6 +419,12 @@ def scene():
                                    'RightButton': '/Main Camera/HUD/DoleDesno/RightButton', 'Igrac': '/kobeGlavni'}]),
         tutorial(),
         bones(),
+        {'prefab': 'arcade/BrojacAchivement'},
+        obj('Jezik', comps=[{'type': 'XMLJump', 'Tekstovi': [
+            '/Main Camera/GameOverEkran/Naslov:TextRenderer', '/Main Camera/GameOverEkran/ScoreNaslov:TextRenderer',
+            '/Main Camera/GameOverEkran/BestNaslov:TextRenderer', '/Main Camera/PauzaEkran/Naslov:TextRenderer',
+            '/Tutorijal/TekstKretanje:TextRenderer', '/Tutorijal/TekstSkakanje:TextRenderer',
+            '/Tutorijal/TekstPomoci:TextRenderer', '/Tutorijal/TekstMonsteri:TextRenderer']}]),
     ] + holders()
     write('scenes/jump.json', {'settings': {'gravity': [0, -20], 'ambient': [1, 1, 1, 1]}, 'objects': objects})
 

@@ -88,8 +88,10 @@ engine::GameObject* HolderLevoDesno2Platforme::NamestiNaPoziciji(engine::Vec3 p,
     o->getComponentsInChildren(anims, true);
     for (engine::Animation* a : anims) {
         const float r = engine().random().range(0.02f, 0.04f);
-        const float s = a->speed();
+        auto it = brzine_.find(a->gameObject().id());
+        const float s = it == brzine_.end() ? a->speed() : it->second;
         a->setSpeed(s > 0 ? s + r : s - r);
+        brzine_[a->gameObject().id()] = a->speed();
     }
     return o;
 }

@@ -3,7 +3,9 @@
 // platform and pickup has a holder whose children are ready objects, all off at start; laying
 // one takes the first free child, moves it into place and switches it on, and it switches
 // itself off again once it has dropped out of sight below the camera.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/registry.h"
 
@@ -52,6 +54,11 @@ class HolderGoreDolePlatforme : public JumpHolder {};
 class HolderLevoDesno2Platforme : public JumpHolder {
 public:
     engine::GameObject* NamestiNaPoziciji(engine::Vec3 p, int kodPredmeta = -1) override;
+
+private:
+    // An animation starts at its own speed each time its object is switched on; the speed a
+    // platform has reached is kept here.
+    std::unordered_map<uint64_t, float> brzine_;
 };
 class HolderLazne2 : public HolderLevoDesno2Platforme {};
 

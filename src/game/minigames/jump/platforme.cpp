@@ -105,7 +105,9 @@ void Koska::uzeta() {
 void Koska::PokupioTeBezMagnet() { uzeta(); }
 
 void Koska::PokupioTe(engine::GameObject* kuche) {
-    if (!kuche) return;
+    // Its first swing takes it out of the field and back in: a bone on its way keeps its curve
+    // rather than start over each time, which could keep it from ever arriving.
+    if (!kuche || PokupioTeBre) return;
     Kuche = kuche;
     const engine::Vec3 me = transform().position();
     const engine::Vec3 k = kuche->transform().position();
@@ -120,8 +122,14 @@ void Koska::PokupioTe(engine::GameObject* kuche) {
 void Koska::update() {
     if (!PokupioTeBre || !Kuche) return;
     BezierTime += engine().time().deltaTime * (Pudla::ZmajKoske ? 3.7f : 1.3f);
-    if (BezierTime >= 1) BezierTime = 0;
     const engine::Vec3 k = Kuche->transform().position();
+    // The curve ends on her: a frame that steps past its end has brought the bone to her, where
+    // starting the curve again would let a fast bone miss her time after time.
+    if (BezierTime >= 1) {
+        transform().setPosition({k.x, k.y, 0});
+        uzeta();
+        return;
+    }
     EndX = k.x;
     EndY = k.y;
     ControllX = StartX + (StartX - EndX) * 0.5f;

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "game/frame/hit_test.h"
 #include "game/frame/shared_flags.h"
+#include "game/minigames/arcade/arcade.h"
 #include "game/minigames/jump/kontrola_platformi.h"
 
 namespace game {
@@ -115,13 +116,13 @@ void Pudla::start() {
     if (engine::Camera* cam = engine().mainCamera()) Granica = cam->screenToWorldPoint({0, 0, 0}).x;
     PocetnoVreme = static_cast<float>(engine().time().time);
     KontrolaMackeFlags::UsaoUMiniIgricu = true;
-    if (engine().find("brojacAchivement")) engine().send("brojacAchivement", "PovecajJump");
+    arcade::posaljiAkoPostoji(engine(), "brojacAchivement", "PovecajJump");
     if (PoeniText) PoeniText->text = "0";
     if (VisinaText) VisinaText->text = fiksno(0);
 }
 
 void Pudla::update() {
-    if (KomunikacijaFlags::Chartboost) return;
+    if (arcade::reklamaPreko()) return;
     // The pause menu resumes on the same key; a release it has already used is not a new one.
     if (engine().input().getKeyUp(engine::Key::Back) && !Mrtav && engine().time().frameCount != nastavljeno_)
         Pauziraj();
@@ -357,13 +358,10 @@ void Pudla::PoginuoSiSkroz() {
 
     const int rezultat = static_cast<int>(std::floor(PoeniBroj + 0.0001f));
     engine::Store* s = engine().store();
-    int best = s ? s->getInt("PoeniBroj") : 0;
-    if (best < rezultat) {
-        best = rezultat;
-        if (s) s->setInt("PoeniBroj", best);
-    }
+    int best = arcade::ucitajNajbolji(engine(), "PoeniBroj");
+    arcade::sacuvajNajbolji(engine(), "PoeniBroj", best, rezultat);
     if (HighScoreText) HighScoreText->text = std::to_string(best);
-    if (engine().find("Komunikacija")) engine().send("Komunikacija", "ScorezaJump", best);
+    arcade::posaljiAkoPostoji(engine(), "Komunikacija", "ScorezaJump", best);
 
     KrajnjeVreme = static_cast<float>(engine().time().time);
     const float t = KrajnjeVreme - PocetnoVreme;
@@ -418,6 +416,7 @@ void Pudla::onApplicationPause(bool paused) {
 }
 
 void Pudla::Ozivi() {
+    pokazi(GameOverEkran, false);  // whatever offers the revive, the run goes on in full view
     pokazi(HoverManja, true);
     Ozivljavanje = true;
     PokupljenStit = true;
@@ -621,7 +620,13 @@ void JumpingMove::update() {
     }
     keyLeft_ = l;
     keyRight_ = r;
-    if (Igrac) Igrac->moveDirection = direction;
+    // The player hears of a change only, as from the buttons' press and release.
+    if (Igrac && direction != javljeno_) {
+        if (direction < 0) Igrac->LeftMove();
+        else if (direction > 0) Igrac->RightMove();
+        else Igrac->StopMove();
+    }
+    javljeno_ = direction;
 }
 
 // ---- camera and death line --------------------------------------------------------------------

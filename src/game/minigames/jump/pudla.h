@@ -134,6 +134,7 @@ private:
     struct Prst { int finger; bool left; };
     std::vector<Prst> prsti_;
     bool keyLeft_ = false, keyRight_ = false;
+    float javljeno_ = 0;
 };
 
 // The camera only rises with her; the background layer behind it scrolls at half speed.
