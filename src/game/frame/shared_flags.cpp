@@ -15,7 +15,6 @@ const bool kChartboost = KomunikacijaFlags::Chartboost;
 const bool kPozvaneReklame = KomunikacijaFlags::pozvaneReklame;
 const bool kImaVideoReklame = KomunikacijaFlags::imaVideoReklame;
 const bool kImaAdMobVideo = KomunikacijaFlags::imaAdMobVideo;
-const bool kIgracMrtav = UgasiCaleta::igracMrtav;
 }  // namespace
 
 void registerSharedFlags(engine::SharedFlags& f) {
@@ -29,7 +28,6 @@ void registerSharedFlags(engine::SharedFlags& f) {
     f.add("Komunikacija.adtitleFace", &KomunikacijaFlags::adtitleFace, "");
     f.add("Komunikacija.adCalltoActionFace", &KomunikacijaFlags::adCalltoActionFace, "");
     f.add("Komunikacija.adDescription", &KomunikacijaFlags::adDescription, "");
-    f.add("UgasiCaleta.igracMrtav", &UgasiCaleta::igracMrtav, kIgracMrtav);
 #define MACA_FLAG(cls, field) f.add(#cls "." #field, &cls##Flags::field, kMacka.field)
     MACA_FLAG(KontrolaMacke, DaliHoceDaSeIgra);
     MACA_FLAG(KontrolaMacke, DaLiHoceDaSpava);

@@ -1,4 +1,5 @@
 #include "game/frame/small_components.h"
+#include "game/minigames/jump/pudla.h"
 
 #include "engine/core/engine.h"
 #include "game/frame/shared_flags.h"
@@ -47,7 +48,7 @@ void glavnaSoba::onDisable() { KontrolaMackeFlags::GlavnaSoba = false; }
 void UgasiCaleta::describe(engine::Describe<UgasiCaleta>& d) { d.field("kamera", &UgasiCaleta::kamera); }
 
 void UgasiCaleta::onBecameInvisible() {
-    if (igracMrtav) return;
+    if (Pudla::Mrtav) return;
     engine::Camera* cam = kamera ? kamera : engine().mainCamera();
     if (!cam) return;
     if (cam->transform().position().y <= transform().position().y) return;  // left at the top: keep

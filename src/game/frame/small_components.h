@@ -78,10 +78,10 @@ public:
     void onDisable() override;
 };
 
-// Jump game: a platform that has dropped out of sight below the camera switches off.
+// Jump game: a platform that has dropped out of sight below the camera switches off, unless
+// the run is stopped (the player dead or paused).
 class UgasiCaleta : public engine::Component {
 public:
-    static inline bool igracMrtav = false;  // the jump game's player is dead
     engine::Camera* kamera = nullptr;
     static void describe(engine::Describe<UgasiCaleta>& d);
     void onBecameInvisible() override;
