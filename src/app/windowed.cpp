@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include <iomanip>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include "desktop/audio_output.h"
@@ -66,8 +68,11 @@ double secondsSince(Clock::time_point& last) {
 
 int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& o) {
     const auto started = Clock::now();
-    desktop::Window window(hostOptions.screen, o.fullscreen, o.fonts, hostOptions.assets);
-    const auto windowReady = Clock::now();
+    // Said before anything starts, so that a run with no display touches no save.
+    if (!desktop::Window::displayAvailable())
+        throw std::runtime_error(
+            "no display found (DISPLAY is not set or the X server cannot be reached). "
+            "To run without a window use: maca --headless --script FILE");
 
     // A scripted run moves its own clock; normal play reads the wall clock.
     platform::SystemClock systemClock;
@@ -75,24 +80,54 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     const bool scripted = !o.script.empty();
     platform::LocalClock& clock = scripted ? static_cast<platform::LocalClock&>(scriptClock) : systemClock;
 
+    // The game starts (the save opened, the first scene loaded, its art asked for) on a thread of
+    // its own while the window and its GL context are made, which takes a fifth of a second. In
+    // full screen the window's size is known only once it exists, so the game waits for it.
+    const bool launchEarly = o.shot.empty() && !o.fullscreen;
     harness::HostOptions h = hostOptions;
-    h.screen = window.size();
-    harness::GameHost host(h, clock);
+    std::unique_ptr<harness::GameHost> made;
+    std::unique_ptr<platform::DesktopNotifications> notes;
+    platform::DesktopLinkOpener links;
+    std::exception_ptr startFailed;
+    std::thread starter([&] {
+        try {
+            made = std::make_unique<harness::GameHost>(h, clock);
+            // Real reminders, pages and microphone only in real play; a scripted run keeps the
+            // recording fakes. Set before the launch: the game withdraws old reminders as it starts.
+            if (!scripted) {
+                notes = std::make_unique<platform::DesktopNotifications>(
+                    made->dataPath() + "/maca-podsetnici",
+                    [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
+                made->setNotifications(notes.get());
+                made->setLinkOpener(&links);
+                if (auto* a = made->engine().system<engine::AudioSystem>())
+                    a->setMicrophoneBackend(desktop::makeSystemMicrophone());
+            }
+            if (launchEarly) made->launch();
+        } catch (...) {
+            startFailed = std::current_exception();
+        }
+    });
+    std::unique_ptr<desktop::Window> windowMade;
+    try {
+        windowMade = std::make_unique<desktop::Window>(hostOptions.screen, o.fullscreen, o.fonts, hostOptions.assets);
+    } catch (...) {
+        starter.join();
+        throw;
+    }
+    const auto windowReady = Clock::now();
+    starter.join();
+    const auto gameReady = Clock::now();
+    if (startFailed) std::rethrow_exception(startFailed);
+    desktop::Window& window = *windowMade;
+    harness::GameHost& host = *made;
+    if (host.engine().screenSize() != window.size()) host.setScreen(window.size());
+    // The first scene's art is made on the workers while the GL context gets ready to draw.
+    window.prefetchArt(host.engine());
     WindowScreenshots shots(window, host.engine());
     host.setScreenshots(&shots);
-    // Real reminders only in real play; a scripted run keeps them in the recording fake.
-    std::unique_ptr<platform::DesktopNotifications> notes;
-    if (!scripted) {
-        notes = std::make_unique<platform::DesktopNotifications>(
-            host.dataPath() + "/maca-podsetnici", [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
-        host.setNotifications(notes.get());
-    }
-    // Store pages open in the desktop's browser in real play only.
-    platform::DesktopLinkOpener links;
-    if (!scripted) host.setLinkOpener(&links);
     desktop::AudioOutput audio;
-    if (auto* a = host.engine().system<engine::AudioSystem>(); a && !scripted)
-        a->setMicrophoneBackend(desktop::makeSystemMicrophone());
+    const auto audioReady = Clock::now();
 
     desktop::WindowCallbacks cb;
     cb.closed = [&host] { host.close(); };
@@ -116,9 +151,10 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
                 // The monotonic clock is the same in every process: a benchmark that starts the
                 // game subtracts its own reading to get the time from process start.
                 const auto now = Clock::now();
-                std::cerr << "maca: first frame after " << ms(started, now) << " ms (window "
-                          << ms(started, windowReady) << " ms; monotonic " << ms(Clock::time_point{}, now)
-                          << " ms)\n";
+                std::cerr << std::fixed << std::setprecision(1) << "maca: first frame after " << ms(started, now)
+                          << " ms (window " << ms(started, windowReady) << " ms, game " << ms(started, gameReady)
+                          << " ms, sound " << ms(started, audioReady)
+                          << " ms; monotonic " << ms(Clock::time_point{}, now) << " ms)\n";
             }
         }
     };
@@ -152,7 +188,7 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         return 0;
     }
 
-    host.launch();
+    if (!launchEarly) host.launch();
     auto last = Clock::now();
     const auto playStarted = Clock::now();
     std::vector<double> frameMs, workMs;  // --frame-stats: time between frames, and each frame's own work

@@ -38,6 +38,12 @@ float columnLength(const engine::Affine& a, int c) { return std::hypot(a.m[0][c]
 DrawListRenderer::DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts, std::string artCacheDir)
     : pipeline_(std::move(assetRoot), std::move(artCacheDir), ArtPipeline::defaultWorkers()), text_(std::move(fonts)) {}
 
+void DrawListRenderer::warmUp() {
+    TextStyle style;
+    style.sizePx = 24;
+    text_.render("Maca 35%", style);
+}
+
 int DrawListRenderer::snapSize(float px) {
     px = std::clamp(px, 1.0f, 4096.0f);
     if (px <= 32) return static_cast<int>(std::ceil(px));

@@ -22,6 +22,9 @@ public:
     DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts,
                      std::string artCacheDir = ArtPipeline::defaultCacheDir());
     void draw(sf::RenderTarget& target, const engine::DrawList& list);
+    // Finds and opens the fonts before the first text needs them; safe on another thread as long
+    // as nothing draws meanwhile.
+    void warmUp();
     // Starts rasterising, on the workers, the art a scene may show at the sizes it would show
     // it; what an earlier scene asked for and did not show is forgotten.
     void prefetch(const std::vector<engine::ArtUse>& uses);

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "desktop/draw_renderer.h"
 #include "desktop/raster/svg_raster.h"
@@ -60,12 +61,23 @@ Window::Window(engine::Vec2 size, bool fullscreen, std::vector<std::string> font
     impl_ = std::make_unique<Impl>();
     impl_->windowedSize = size;
     impl_->fullscreen = fullscreen;
-    {
-        SvgRasterizer icon(assetRoot);
-        if (const Bitmap* b = icon.rasterize("art/icon.svg", kIconPx, kIconPx)) impl_->icon = *b;
+    impl_->renderer = std::make_unique<DrawListRenderer>(assetRoot, std::move(fonts));
+    // Fonts found and opened, and the icon drawn, while the display makes the GL context.
+    Bitmap icon;  // handed to the window once both are done
+    std::thread warm([this, &assetRoot, &icon] {
+        impl_->renderer->warmUp();
+        SvgRasterizer svg(assetRoot);
+        if (const Bitmap* b = svg.rasterize("art/icon.svg", kIconPx, kIconPx)) icon = *b;
+    });
+    try {
+        create();
+    } catch (...) {
+        warm.join();
+        throw;
     }
-    create();
-    impl_->renderer = std::make_unique<DrawListRenderer>(std::move(assetRoot), std::move(fonts));
+    warm.join();
+    impl_->icon = std::move(icon);
+    applyIcon();
 }
 
 Window::~Window() = default;
@@ -83,11 +95,15 @@ void Window::create() {
                              "Maca", sf::Style::Default, cs);
     }
     setWindowClass(impl_->window.getSystemHandle());
-    if (!impl_->icon.empty())
-        impl_->window.setIcon(static_cast<unsigned>(impl_->icon.width), static_cast<unsigned>(impl_->icon.height),
-                              impl_->icon.rgba.data());
+    applyIcon();
     impl_->window.setVerticalSyncEnabled(true);
     impl_->window.setKeyRepeatEnabled(false);
+}
+
+void Window::applyIcon() {
+    if (!impl_->icon.empty() && impl_->window.isOpen())
+        impl_->window.setIcon(static_cast<unsigned>(impl_->icon.width), static_cast<unsigned>(impl_->icon.height),
+                              impl_->icon.rgba.data());
 }
 
 bool Window::open() const { return impl_->window.isOpen(); }

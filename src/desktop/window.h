@@ -33,6 +33,7 @@ public:
     // When the engine has loaded another scene: its art starts rasterising on the workers,
     // hidden rooms too, so that they are ready before the player opens them.
     void prefetchArt(const engine::Engine& engine);
+
     void display();
     bool open() const;
     engine::Vec2 size() const;
@@ -46,6 +47,7 @@ public:
 
 private:
     void create();
+    void applyIcon();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
