@@ -93,20 +93,20 @@ def mastermind():
     tut = Obj('Tutorijal', (CX, CY, -1.5), active=False, layer='UI')
     tut.add(Obj('Pozadina', (0, 0, 0.5), [sprite(ART + 'panel_tall.svg', (7.4, 14.0), 'UI', 10), box((30, 40))], layer='UI'))
     texts[1] = tut.add(Obj('Naslov', (0, 6.0, 0), [text('', 0.5, '#8E7CC3', 'UI', 15, 6.4, True)], layer='UI'))
-    texts[4] = tut.add(Obj('Podnaslov', (0, 5.2, 0), [text('', 0.7, INK, 'UI', 15, 6.4, True)], layer='UI'))
+    texts[4] = tut.add(Obj('Podnaslov', (0, 4.95, 0), [text('', 0.7, INK, 'UI', 15, 6.4, True)], layer='UI'))
     pages = []
     for p in range(3):
         page = tut.add(Obj(f'Tutorial{p + 1}', (0, 0, 0), active=(p == 0), layer='UI'))
         pages.append(page)
     # page 1: the hidden code
-    texts[13] = pages[0].add(Obj('Naslov', (0, 3.8, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
+    texts[13] = pages[0].add(Obj('Naslov', (0, 3.7, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
     pages[0].add(Obj('Poklopac', (0, 2.3, 0), [sprite(MM + 'code_cover.svg', (5.0, 1.25), 'UI', 12)], layer='UI'))
     texts[14] = pages[0].add(Obj('Tekst', (0, -0.2, 0), [text('', 0.48, INK, 'UI', 15, 6.4)], layer='UI'))
     for i, b in enumerate(('red', 'blue', 'red', 'green')):
         k = BALLS.index(b)
         pages[0].add(Obj(f'Kugla{i}', (-2.1 + i * 1.4, -2.6, 0), [sprite(MM + f'ball_{k}_{b}.svg', (1.0, 1.0), 'UI', 12)], layer='UI'))
     # page 2: a guess
-    texts[15] = pages[1].add(Obj('Naslov', (0, 3.8, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
+    texts[15] = pages[1].add(Obj('Naslov', (0, 3.7, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
     pages[1].add(Obj('Red', (0, 2.4, 0), [sprite(MM + 'row.svg', (6.4, 1.4), 'UI', 11)], layer='UI'))
     for i, b in enumerate(('yellow', 'blue', 'violet')):
         k = BALLS.index(b)
@@ -114,7 +114,7 @@ def mastermind():
     texts[16] = pages[1].add(Obj('Tekst', (0, 0.3, 0), [text('', 0.46, INK, 'UI', 15, 6.4)], layer='UI'))
     texts[19] = pages[1].add(Obj('Redovi', (0, -2.2, 0), [text('', 0.46, '#8E5A3A', 'UI', 15, 6.4, True)], layer='UI'))
     # page 3: the pegs
-    texts[17] = pages[2].add(Obj('Naslov', (0, 3.8, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
+    texts[17] = pages[2].add(Obj('Naslov', (0, 3.7, 0), [text('', 0.6, INK, 'UI', 15, 6.4, True)], layer='UI'))
     pages[2].add(Obj('Crna', (-1.2, 2.6, 0), [sprite(MM + 'peg_black.svg', (0.8, 0.8), 'UI', 12)], layer='UI'))
     pages[2].add(Obj('Bela', (1.2, 2.6, 0), [sprite(MM + 'peg_white.svg', (0.8, 0.8), 'UI', 12)], layer='UI'))
     texts[18] = pages[2].add(Obj('Tekst', (0, -0.2, 0), [text('', 0.5, INK, 'UI', 15, 6.4)], layer='UI'))

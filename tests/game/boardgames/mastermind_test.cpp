@@ -320,3 +320,36 @@ TEST_F(MastermindBoard, TheBridgeHearsTheBestOnAWinAndANewBestOnALossOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MastermindBoard, LeavingTheAppShowsThePausePanelButNotOverAResult) {
+    otvori();
+    g.engine().applicationPause(true);
+    g.engine().applicationPause(false);
+    g.frames(1);
+    EXPECT_TRUE(aktivan("HolderPauza"));
+    EXPECT_EQ(g.engine().time().timeScale, 1.0f);  // the panel only; time is not stopped
+    ASSERT_TRUE(g.tap("Resume"));
+    g.frames(1);
+    red({0, 1, 2, 3});
+    g.wait(2.1);
+    g.engine().applicationPause(true);
+    g.frames(1);
+    EXPECT_FALSE(aktivan("HolderPauza"));
+}
+
+TEST(MastermindMenu, BackUnderAnInterstitialOnlyAsksTheBridgeToCloseIt) {
+    harness::TestGame g;
+    most_test::Most& m = most_test::most(g);
+    g.store().setString("MasterPrvi", "aa");
+    g.scene("7Mastermind");
+    g.frames(2);
+    g.engine().flags().set("Komunikacija.Chartboost", true);
+    g.back();
+    g.frames(1);
+    EXPECT_EQ(m.koliko("SkloniChartboost"), 1);
+    EXPECT_EQ(g.engine().scene().name, "7Mastermind");
+}
+
+}  // namespace
