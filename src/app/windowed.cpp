@@ -188,7 +188,24 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         return 0;
     }
 
-    if (!launchEarly) host.launch();
+    if (o.frameStats > 0 && scripted) {
+        // Frame times of a particular moment (a mini-game in the middle of a run): the script
+        // gets there first, as fast as it can, then the measured play goes on from where it left.
+        desktop::WindowCallbacks setupCb = cb;
+        setupCb.paused = nullptr;
+        harness::Driver driver(host, [&](double dt) {
+            window.pollEvents(host.engine().input(), setupCb, /*acceptInput=*/false);
+            host.frame(dt);
+            present();
+        });
+        harness::ScriptRunner runner(driver, scriptClock, std::cout);
+        if (!runner.runFile(o.script)) {
+            std::cerr << "maca: script failed: " << runner.error() << "\n";
+            return 1;
+        }
+    } else if (!launchEarly) {
+        host.launch();
+    }
     auto last = Clock::now();
     const auto playStarted = Clock::now();
     std::vector<double> frameMs, workMs;  // --frame-stats: time between frames, and each frame's own work
