@@ -4,6 +4,7 @@
 #include <fstream>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -11,10 +12,97 @@ namespace engine {
 
 }  // namespace engine
 #include "engine/synth/load_sound.h"
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
 namespace engine {
+
+namespace {
+// Sounds not needed yet are made by a few threads of low priority, one sound at a time each: on
+// a machine with one or two cores the frame keeps its core, and a sound asked for before its
+// turn is made at once by whoever asks (see take()).
+class BackgroundSounds {
+public:
+    using Clip = std::shared_ptr<AudioClip>;
+    struct Job {
+        std::packaged_task<Clip()> task;
+        std::atomic_flag taken = ATOMIC_FLAG_INIT;
+        void run() {
+            if (!taken.test_and_set()) task();
+        }
+    };
+    static BackgroundSounds& instance() {
+        static BackgroundSounds pool;
+        return pool;
+    }
+    std::shared_future<Clip> add(const std::string& file, std::function<Clip()> make) {
+        auto job = std::make_shared<Job>();
+        job->task = std::packaged_task<Clip()>(std::move(make));
+        auto future = job->task.get_future().share();
+        {
+            std::lock_guard lock(mutex_);
+            if (threads_.empty()) {
+                const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+                const unsigned n = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 2u);
+                for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+            }
+            queue_.push_back(job);
+            byFile_[file] = job;
+        }
+        wake_.notify_one();
+        return future;
+    }
+    // Makes the file's sound on this thread if no worker has started it yet.
+    void take(const std::string& file) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = byFile_.find(file);
+            if (it == byFile_.end()) return;
+            job = it->second.lock();
+            byFile_.erase(it);
+        }
+        if (job) job->run();
+    }
+    ~BackgroundSounds() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    void work() {
+        // Lower this thread alone (Linux gives each thread its own nice value).
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job->run();
+            lock.lock();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::map<std::string, std::weak_ptr<Job>> byFile_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+}  // namespace
 
 // Rendered sounds are kept for the whole process, keyed by file and its size and time, so a
 // scene loaded again (a return from a mini-game, or one test after another) does not make its
@@ -103,6 +191,7 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path, std::s
         return nullptr;
     }
     if (auto made = processClip(*full)) {
+        if (!isReady(*made)) BackgroundSounds::instance().take(*full);  // not started: made here
         if (auto c = made->get()) {  // waits for a sound still being made
             clips_[path] = c;
             return c;
@@ -180,7 +269,7 @@ void Resources::renderInBackground(const std::vector<std::string>& paths) {
         auto full = locate(p);
         if (!full || processClip(*full)) continue;
         const std::string file = *full, name = p;
-        auto job = std::async(std::launch::async, [file, name]() -> std::shared_ptr<AudioClip> {
+        auto job = BackgroundSounds::instance().add(file, [file, name]() -> std::shared_ptr<AudioClip> {
             try {
                 auto c = std::make_shared<AudioClip>(loadSound(file));
                 if (c->name.empty()) c->name = name;
@@ -189,7 +278,7 @@ void Resources::renderInBackground(const std::vector<std::string>& paths) {
                 return nullptr;  // clip() makes it again in the foreground and reports why
             }
         });
-        rememberClip(file, job.share());
+        rememberClip(file, job);
     }
 }
 

@@ -8,7 +8,10 @@
 
 #include "engine/core/audio_scripted_microphone.h"
 #include "engine/core/audio_system.h"
+#include "engine/synth/load_sound.h"
 #include "engine/synth/wav_file.h"
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -327,6 +330,36 @@ TEST_F(Mic, TheScriptedDeviceReportsItsNameAndRates) {
     EXPECT_EQ(lo, 16000);
     EXPECT_EQ(hi, 48000);
     EXPECT_FALSE(mic.getDeviceCaps("Other", lo, hi));
+}
+
+}  // namespace
+
+namespace {
+
+// Sounds made in the background: one asked for before any worker reached it, and one asked for
+// while others are queued, both come back as the foreground would make them.
+TEST(BackgroundSounds, ASoundAskedForBeforeItsTurnIsTheSameAsOneMadeAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("maca-bg-sounds-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path recipes = fs::path(MACA_SOURCE_ASSETS) / "sounds";
+    std::vector<std::string> names;
+    for (const char* r : {"ask_meow", "bleh_meow", "button_click", "ask_meow", "bleh_meow", "button_click"}) {
+        const std::string name = "s" + std::to_string(names.size()) + ".json";
+        fs::copy_file(recipes / (std::string(r) + ".json"), root / name);
+        names.push_back(name);
+    }
+    Resources res(root.string());
+    res.renderInBackground(names);
+    // The last one is at the back of the queue: asking now makes it here rather than waiting.
+    std::string error;
+    auto last = res.clip(names.back(), &error);
+    ASSERT_NE(last, nullptr) << error;
+    const AudioClip fresh = loadSound((root / names.back()).string());
+    EXPECT_EQ(last->samples, fresh.samples);
+    for (const auto& n : names) EXPECT_NE(res.clip(n, &error), nullptr) << n << ": " << error;
+    fs::remove_all(root);
 }
 
 }  // namespace
