@@ -3,7 +3,7 @@
 
   cat_fly.svg       Maca flying to the right, round as a ball, with two little wings (1 x 0.9)
   cat_fly_dead.svg  the same after a bump: eyes crossed out, wings drooping (1 x 0.9)
-  wing.svg          one wing, flapped by the game (0.42 x 0.36)
+  wing.svg          one wing, root at its bottom right, flapped by the game (0.42 x 0.36)
   spike.svg         a wall spike pointing right, its base on the wall (0.45 x 0.6)
   spikes_row.svg    the ceiling's row of spikes on its band, pointing down (4.8 x 0.9)
   candy.svg         the help item: a round wrapped candy (0.62 x 0.4)
@@ -60,10 +60,11 @@ def cat_fly():
 
 def wing():
     w, h = size(0.42, 0.36)
-    d = "M12,58 C10,24 40,6 66,10 C74,26 72,40 62,50 C70,54 70,62 60,66 C44,70 24,68 12,58Z"
-    body = (path(d, "white", 6) + path("M26,52 C36,40 50,30 62,24 M30,60 C42,54 54,50 62,48", None, 4, "ink soft")
+    # drawn pointing up and back (to the left): the root is at the bottom right, on her back
+    d = "M68,58 C70,24 40,6 14,10 C6,26 8,40 18,50 C10,54 10,62 20,66 C36,70 56,68 68,58Z"
+    body = (path(d, "white", 6) + path("M54,52 C44,40 30,30 18,24 M50,60 C38,54 26,50 18,48", None, 4, "ink soft")
             + path(d, None, extra='fill="#DDEEF7" opacity="0.45"'))
-    write("minigames/catvsspikes/wing.svg", w, h, "cat-vs-spikes: a little white wing, root at the bottom left, 0.42x0.36 world units", body)
+    write("minigames/catvsspikes/wing.svg", w, h, "cat-vs-spikes: a little white wing pointing up and back, root at the bottom right, 0.42x0.36 world units", body)
 
 
 def spike():

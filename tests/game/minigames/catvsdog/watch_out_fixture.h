@@ -1,7 +1,6 @@
 #pragma once
-// Cat-vs-dog opened as a returning player sees it (the hints seen before), a way to tap either
-// half of the screen, and a bot that plays as a player would: it looks at where the walkers are
-// and taps the small one's side just in time for it to sail over the big one.
+// Cat-vs-dog opened as a returning player sees it (the hints seen before) and a way to tap either
+// half of the screen; the bot that plays it is in watch_out_bot.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/store/store.h"
 #include "game/minigames/catvsdog/kontrola_watch_out.h"
 #include "harness/test_game.h"
+#include "game/minigames/catvsdog/watch_out_bot.h"
 
 namespace watch_out_test {
 
@@ -20,66 +20,6 @@ struct Dojava : engine::Component {
     std::vector<int> skorovi;
     static void describe(engine::Describe<Dojava>& d) { d.op("WatchOutScore", &Dojava::WatchOutScore); }
     void WatchOutScore(int s) { skorovi.push_back(s); }
-};
-
-// Plays by sight: the walkers' positions, nothing else.
-class WatchOutBot {
-public:
-    explicit WatchOutBot(harness::TestGame& g) : g_(g) {}
-
-    // One frame of play: look, maybe tap, and the frame runs (a press or a release runs it).
-    void frame() {
-        if (pressed_) {
-            g_.release();
-            pressed_ = false;
-            return;
-        }
-        engine::GameObject* mali = g_.find("PasMali") ? g_.find("PasMali") : g_.find("MackaMala");
-        engine::GameObject* veliki = g_.find("PasVeliki") ? g_.find("PasVeliki") : g_.find("MackaVeliki");
-        if (mali && veliki) {
-            const float xm = mali->transform().position().x, xv = veliki->transform().position().x;
-            const float d = std::abs(xm - xv);
-            const float brzina = (prosla_ - d) / static_cast<float>(harness::Driver::kFrame);  // closing speed
-            prosla_ = d;
-            // The walkers put back for a new encounter jump in one frame: trust a speed only
-            // when two frames agree on it.
-            const bool stalna = std::abs(brzina - proslaBrzina_) < 0.1f * std::abs(brzina);
-            proslaBrzina_ = brzina;
-            // Once they draw apart this encounter is over; the next pair may come.
-            if (brzina < 0) skocio_ = false;
-            if (!skocio_ && stalna && brzina > 0.5f && d / brzina <= kPredvidi) {
-                skocio_ = true;
-                tap(xm < xv);
-                return;
-            }
-        }
-        g_.frames(1);
-    }
-    // Presses one half of the screen; the press is read in the frame it runs.
-    void tap(bool levo) {
-        g_.pressAt({levo ? 130.0f : 410.0f, 420.0f});
-        pressed_ = true;
-    }
-    // Plays until the run ends or `sekundi` have passed; the score it reached.
-    int igraj(double sekundi, int doBroja = 1 << 30) {
-        auto* k = kontrola();
-        for (int f = 0; f < static_cast<int>(sekundi * 60) && k && !k->Kraj && k->broj < doBroja; ++f) frame();
-        return k ? k->broj : 0;
-    }
-    game::KontrolaWatchOut* kontrola() {
-        engine::GameObject* o = g_.find("Kontrola");
-        return o ? o->getComponent<game::KontrolaWatchOut>() : nullptr;
-    }
-
-    // The small walker is highest 0.4 s after the tap: tap so that it is then over the big one.
-    static constexpr float kPredvidi = 0.4f;
-
-private:
-    harness::TestGame& g_;
-    float prosla_ = 0;
-    float proslaBrzina_ = 0;
-    bool skocio_ = false;
-    bool pressed_ = false;
 };
 
 class WatchOutFixture {
