@@ -8,8 +8,8 @@
   hills.svg        far hills, tinted (12 x 2.4)
   fence.svg        a picket fence, tinted (12 x 0.9)
   bushes.svg       round bushes before the fence, tinted (12 x 0.8)
-  day.svg          the first sky: sun and clouds (6 x 5)
-  night.svg        the second sky: moon, stars and roofs (6 x 5)
+  sun.svg, cloud.svg, birds.svg       the day sky's pieces (the sky itself is the camera's colour)
+  moon.svg, stars.svg, roofs.svg      the evening's pieces
 
 The scene scales dog.svg and cat.svg down for the small walkers, so one drawing serves both
 sizes. The tinted pieces are drawn in white and greys only: the game multiplies them by the
@@ -167,40 +167,54 @@ def cloud(x, y, s):
     return path(d, "white", 6, "ink soft")
 
 
-def day():
-    w, h = size(6, 5)
-    sun = (shape("circle", "pale gold", None, cx=880, cy=220, r=150, extra='opacity="0.6"')
-           + shape("circle", "sunny", 8, "ink soft", cx=880, cy=220, r=100))
-    rays = "".join(path("M%s,%s L%s,%s" % (n(880 + 125 * math.cos(a)), n(220 + 125 * math.sin(a)),
-                                          n(880 + 170 * math.cos(a)), n(220 + 170 * math.sin(a))), None, 10, "sunny dark")
+def sun():
+    w, h = size(1.9, 1.9)
+    c = w / 2
+    glow = shape("circle", "pale gold", None, cx=n(c), cy=n(c), r=150, extra='opacity="0.6"')
+    rays = "".join(path("M%s,%s L%s,%s" % (n(c + 125 * math.cos(a)), n(c + 125 * math.sin(a)),
+                                          n(c + 170 * math.cos(a)), n(c + 170 * math.sin(a))), None, 10, "sunny dark")
                    for a in [math.radians(d) for d in range(0, 360, 30)])
-    sky = shape("rect", "sky", None, x=0, y=0, width=n(w), height=n(h))
-    clouds = cloud(120, 260, 1.2) + cloud(520, 140, 0.8) + cloud(300, 520, 0.7)
-    birds = "".join(path("M%s,%s q14,-14 28,0 q14,-14 28,0" % (x, y), None, 5, "ink soft") for x, y in ((620, 420), (700, 380)))
-    write("minigames/catvsdog/day.svg", w, h, "cat-vs-dog: the day sky, sun and clouds, 6x5 world units", sky + rays + sun + clouds + birds)
+    write("minigames/catvsdog/sun.svg", w, h, "cat-vs-dog: the day's sun, 1.9x1.9 world units",
+          glow + rays + shape("circle", "sunny", 8, "ink soft", cx=n(c), cy=n(c), r=100))
+
+
+def clouds():
+    w, h = size(1.3, 0.6)
+    write("minigames/catvsdog/cloud.svg", w, h, "cat-vs-dog: a cloud, 1.3x0.6 world units", cloud(24, 90, 1.1))
+    w, h = size(0.7, 0.25)
+    write("minigames/catvsdog/birds.svg", w, h, "cat-vs-dog: two far birds, 0.7x0.25 world units",
+          "".join(path("M%s,%s q14,-14 28,0 q14,-14 28,0" % (x, y), None, 5, "ink soft") for x, y in ((8, 38), (70, 22))))
 
 
 def night():
-    w, h = size(6, 5)
-    sky = shape("rect", "night sky", None, x=0, y=0, width=n(w), height=n(h))
-    moon = (shape("circle", "pale gold", None, cx=860, cy=220, r=140, extra='opacity="0.25"')
-            + shape("circle", "pale gold", 8, "ink soft", cx=860, cy=220, r=90)
-            + shape("circle", "sunny dark", None, cx=830, cy=200, r=16, extra='opacity="0.5"')
-            + shape("circle", "sunny dark", None, cx=880, cy=250, r=10, extra='opacity="0.5"'))
+    w, h = size(1.6, 1.6)
+    c = w / 2
+    moon = (shape("circle", "pale gold", None, cx=n(c), cy=n(c), r=140, extra='opacity="0.25"')
+            + shape("circle", "pale gold", 8, "ink soft", cx=n(c), cy=n(c), r=90)
+            + shape("circle", "sunny dark", None, cx=n(c - 30), cy=n(c - 20), r=16, extra='opacity="0.5"')
+            + shape("circle", "sunny dark", None, cx=n(c + 20), cy=n(c + 30), r=10, extra='opacity="0.5"'))
+    write("minigames/catvsdog/moon.svg", w, h, "cat-vs-dog: the evening's moon, 1.6x1.6 world units", moon)
+    w, h = size(5.6, 2.6)
     stars = "".join(path("M%s,%s q3,10 12,12 q-9,2 -12,12 q-3,-10 -12,-12 q9,-2 12,-12Z" % (x, y), "pale gold", 3, "ink soft")
-                    for x, y in ((100, 120), (260, 220), (420, 90), (560, 300), (180, 420), (660, 160), (980, 480), (400, 560)))
+                    for x, y in ((60, 80), (240, 200), (400, 50), (560, 280), (160, 400), (680, 120), (960, 420), (820, 300)))
+    write("minigames/catvsdog/stars.svg", w, h, "cat-vs-dog: stars of the evening sky, 5.6x2.6 world units", stars)
+    w, h = size(12, 2.4)
     roofs = ""
-    for i, (x, bw, bh) in enumerate(((0, 180, 260), (170, 150, 340), (310, 200, 220), (500, 160, 380), (650, 220, 260),
-                                     (860, 170, 320), (1010, 160, 240))):
+    x = 0
+    i = 0
+    while x < w:
+        bw = 150 + (i * 37) % 80
+        bh = 200 + (i * 53) % 200
         top = h - bh
-        roofs += path("M%s,%s V%s L%s,%s L%s,%s V%sZ" % (x, n(h), n(top + 40), x + bw / 2, n(top), x + bw, n(top + 40), n(h)),
+        roofs += path("M%s,%s V%s L%s,%s L%s,%s V%sZ" % (n(x), n(h), n(top + 40), n(x + bw / 2), n(top), n(x + bw), n(top + 40), n(h)),
                       "violet", 6, "ink soft")
         for wy in range(int(top + 80), int(h - 40), 70):
             for wx in (x + bw * 0.3, x + bw * 0.62):
                 if (i + wy // 70 + int(wx)) % 3:
                     roofs += shape("rect", "sunny", None, x=n(wx - 14), y=wy, width=28, height=34, rx=4, extra='opacity="0.85"')
-    write("minigames/catvsdog/night.svg", w, h, "cat-vs-dog: the evening sky, moon, stars and roofs, 6x5 world units",
-          sky + moon + stars + roofs)
+        x += bw - 10
+        i += 1
+    write("minigames/catvsdog/roofs.svg", w, h, "cat-vs-dog: the town's roofs against the evening sky, 12x2.4 world units", roofs)
 
 
 if __name__ == "__main__":
@@ -211,5 +225,6 @@ if __name__ == "__main__":
     hills()
     fence()
     bushes()
-    day()
+    sun()
+    clouds()
     night()

@@ -14,6 +14,7 @@ void registerCatVsDog(engine::Engine& e) {
     r.add<SkriptaOpet>("SkriptaOpet");
     r.add<ZavrshioSkok>("ZavrshioSkok");
     r.add<PustiEfekat>("PustiEfekat");
+    r.add<BojaNeba>("BojaNeba");
 }
 
 }  // namespace game

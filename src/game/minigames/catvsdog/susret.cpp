@@ -1,5 +1,6 @@
 #include "game/minigames/catvsdog/susret.h"
 
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 
 namespace game {
@@ -34,6 +35,12 @@ void PustiEfekat::PustiEff(engine::Vec3 gde) {
     // Switched off first so that its clip starts again even if it was still showing.
     prasak.setActive(false);
     prasak.setActive(true);
+}
+
+void BojaNeba::describe(engine::Describe<BojaNeba>& d) { d.field("boja", &BojaNeba::boja); }
+
+void BojaNeba::onEnable() {
+    if (engine::Camera* k = engine().mainCamera()) k->backgroundColor = boja;
 }
 
 }  // namespace game

@@ -36,4 +36,14 @@ public:
     void PustiEff(engine::Vec3 gde);
 };
 
+// On each of the two backgrounds: the sky is the main camera's own colour (nothing to paint),
+// and a background that shows gives the sky its colour.
+class BojaNeba : public engine::Component {
+public:
+    engine::Color boja{0.75f, 0.9f, 0.97f, 1};
+
+    static void describe(engine::Describe<BojaNeba>& d);
+    void onEnable() override;
+};
+
 }  // namespace game
