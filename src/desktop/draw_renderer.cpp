@@ -168,6 +168,19 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
             target.clear(sf::Color::Black);
         }
         first = false;
+        // A camera that sees only part of the window (a scrolling list behind its frame) draws
+        // only there: what sticks out of its viewport is cut off.
+        const float w = list.screenSize.x;
+        const bool part = pass.viewportMinPx.x > 0.5f || pass.viewportMinPx.y > 0.5f ||
+                          pass.viewportMaxPx.x < w - 0.5f || pass.viewportMaxPx.y < h - 0.5f;
+        const sf::View whole = target.getView();
+        if (part && w > 0 && h > 0) {
+            const sf::FloatRect px(pass.viewportMinPx.x, h - pass.viewportMaxPx.y,
+                                   pass.viewportMaxPx.x - pass.viewportMinPx.x, pass.viewportMaxPx.y - pass.viewportMinPx.y);
+            sf::View clipped(px);
+            clipped.setViewport({px.left / w, px.top / h, px.width / w, px.height / h});
+            target.setView(clipped);
+        }
         for (std::size_t i = firstVisible(pass, h); i < pass.items.size(); ++i) {
             const DrawItem& it = pass.items[i];
             switch (it.kind) {
@@ -178,6 +191,7 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
                 case DrawItem::Kind::Particle: particle(target, it, h); break;
             }
         }
+        if (part) target.setView(whole);
     }
     if (first) target.clear(sf::Color::Black);
     // Texts not drawn for a few seconds give their textures back.
