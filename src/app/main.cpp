@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     h.storePath = o.store.empty() ? engine::defaultStorePath() : o.store;
     h.screen = o.size;
     h.verbose = o.verbose;
+    // A script stops at a message nobody answers; the game played by hand logs it once.
+    h.strictMessages = o.headless || !o.script.empty();
     if (o.seedGiven) h.seed = o.seed;
     if (o.freshStore && h.storePath != ":memory:") {
         std::error_code ec;

@@ -6,22 +6,27 @@ namespace game {
 // Registers every component type and shared flag of the game with the engine.
 void registerGame(engine::Engine& e);
 
-// Each folder of the game registers its own component types.
-void registerCat(engine::Registry& r);
-void registerIdle(engine::Registry& r);
-void registerBedroom(engine::Registry& r);
-void registerLocalization(engine::Registry& r);
-void registerKitchen(engine::Registry& r);
-void registerBathroom(engine::Registry& r);
-void registerDressUp(engine::Registry& r);
-void registerPlayRoom(engine::Registry& r);
-void registerPiano(engine::Registry& r);
-void registerBubbles(engine::Registry& r);
+// Each folder of the game registers its own component types and shared flags, in its own
+// register.cpp; game.cpp lists them.
+void registerFrame(engine::Engine& e);
+void registerPet(engine::Engine& e);
+void registerCat(engine::Engine& e);
+void registerIdle(engine::Engine& e);
+void registerBedroom(engine::Engine& e);
+void registerLocalization(engine::Engine& e);
+void registerKitchen(engine::Engine& e);
+void registerBathroom(engine::Engine& e);
+void registerDressUp(engine::Engine& e);
+void registerPlayRoom(engine::Engine& e);
+void registerPiano(engine::Engine& e);
+void registerBubbles(engine::Engine& e);
 void registerMiniGames(engine::Engine& e);
 void registerMastermind(engine::Engine& e);
 void registerTicTacToe(engine::Engine& e);
 void registerCatVsDog(engine::Engine& e);
 void registerCatVsSpikes(engine::Engine& e);
 void registerJump(engine::Engine& e);
+void registerNeeds(engine::Engine& e);
+void registerTalking(engine::Engine& e);
 
 }  // namespace game

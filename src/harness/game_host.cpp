@@ -49,6 +49,7 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
         [this] { return store_.get(); }, [this] { return engine_->service<platform::LocalNotifications>(); });
     localServices_->setAchievementNames(achievementNames(*engine_));
     engine_->provide<platform::GameServices>(localServices_.get());
+    engine_->setStrictMessages(options_.strictMessages);
     engine::SceneLoader::loadProject(*engine_);
     game::registerGame(*engine_);
 }
@@ -63,16 +64,19 @@ void GameHost::launch() {
     engine_->clearQuit();
     engine_->flags().resetAll();
     engine_->input().clear();
-    engine_->time().timeScale = 1.0f;
+    engine_->time() = engine::Time{};
+    engine_->random().seed(options_.seed);
     store_->reload();
     paused_ = false;
     engine_->log().mark();
     engine_->loadScene(options_.firstScene);
+    raiseUnanswered();
 }
 
 void GameHost::loadScene(const std::string& name) {
     engine_->clearQuit();
     engine_->loadScene(name);
+    raiseUnanswered();
 }
 
 void GameHost::frame(double realDt) {
@@ -80,12 +84,14 @@ void GameHost::frame(double realDt) {
     engine_->step(realDt);
     recorder_.frame(*engine_, realDt);
     if (engine_->quitRequested()) shutDown();
+    raiseUnanswered();
 }
 
 void GameHost::close() {
     if (engine_->quitRequested()) return;
     engine_->quit();
     shutDown();
+    raiseUnanswered();
 }
 
 void GameHost::shutDown() {
@@ -99,6 +105,11 @@ void GameHost::pause(bool p) {
     if (p == paused_) return;
     paused_ = p;
     engine_->applicationPause(p);
+    raiseUnanswered();
+}
+
+void GameHost::raiseUnanswered() {
+    if (auto fault = engine_->takeMessageFault()) throw engine::MessageError(*fault);
 }
 
 }  // namespace harness

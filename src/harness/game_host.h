@@ -22,6 +22,9 @@ struct HostOptions {
     uint64_t seed = 12345;
     bool verbose = false;
     std::string firstScene = "prvaScena";
+    // A message that no component answers stops the run (tests, scripts) instead of being
+    // logged once (the game).
+    bool strictMessages = true;
 };
 
 class GameHost {
@@ -45,6 +48,11 @@ public:
     engine::Store& store() { return *store_; }
     platform::LocalClock& clock() { return clock_; }
     const HostOptions& options() const { return options_; }
+    // The random source's seed, now and for every later launch (as --seed would give it).
+    void seed(uint64_t s) {
+        options_.seed = s;
+        engine_->random().seed(s);
+    }
     void setScreen(engine::Vec2 px) { engine_->setScreenSize(px); }
     // The window's screenshot service replaces the recording one of headless runs.
     void setScreenshots(platform::Screenshots* s) { engine_->provide<platform::Screenshots>(s ? s : &recordedShots_); }
@@ -68,6 +76,7 @@ public:
 
 private:
     void shutDown();
+    void raiseUnanswered();
     HostOptions options_;
     platform::LocalClock& clock_;
     std::unique_ptr<engine::Store> store_;

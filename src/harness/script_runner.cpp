@@ -70,6 +70,8 @@ bool ScriptRunner::runText(const std::string& text, const std::string& sourceNam
             if (!command(words)) return false;
         } catch (const engine::SceneError& e) {
             return fail(std::string("scene failed to load: ") + e.what());
+        } catch (const engine::MessageError& e) {
+            return fail(e.what());
         }
     }
     return true;
@@ -126,7 +128,7 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     if (c == "seed") {
         long long s;
         if (!args(1, 1, "seed N") || !integer(w[1], s)) return fail("usage: seed N");
-        e.random().seed(static_cast<uint64_t>(s));
+        host.seed(static_cast<uint64_t>(s));
         return true;
     }
     if (c == "clock") {
@@ -259,7 +261,8 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         }
         engine::GameObject* o = e.find(w[1]);
         if (!o) return fail("send: no active object \"" + w[1] + "\"");
-        o->sendMessage(w[2], a);
+        if (!o->sendMessage(w[2], a, engine::Receiver::Optional))
+            return fail("send: no component of \"" + w[1] + "\" answers \"" + w[2] + "\"");
         return true;
     }
     if (c == "record") {

@@ -68,7 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"launch\ntap Nobody", "t.maca:2: tap: no active object \"Nobody\""},
                       BadLine{"launch\nexpect log \"never written\"", "expected a log line containing"},
                       BadLine{"launch\nexpect flag KontrolaMacke.GladnaMacka == true", "but it is false"},
-                      BadLine{"scene nowhere", "scene failed to load: scenes/nowhere.json"}));
+                      BadLine{"scene nowhere", "scene failed to load: scenes/nowhere.json"},
+                      BadLine{"launch\nwait 4\nsend ZvuciSve PustiZvukk 1",
+                              "t.maca:3: send: no component of \"ZvuciSve\" answers \"PustiZvukk\""}));
+
+// A message sent from the game's own code that nobody answers stops the run at the command
+// that led to it, naming the receiver, the operation and the line of code that sent it.
+TEST(Script, AMessageTheGameSendsToNobodyStopsTheRun) {
+    ScriptRun run;
+    ASSERT_TRUE(run("launch\nwait 4\nexpect scene glavna")) << run.runner.error();
+    // Between two commands, code sends the sound service an operation it does not have.
+    engine::GameObject* zvuci = run.game.engine().find("ZvuciSve");
+    ASSERT_TRUE(zvuci);
+    zvuci->sendMessage("NemaTakveOperacije");
+    EXPECT_FALSE(run("wait 0.1"));
+    EXPECT_NE(run.runner.error().find("t.maca:1: message \"NemaTakveOperacije\" to /ZvuciSve: no component answers it "
+                                      "(sent from tests/harness/script_runner_test.cpp:"),
+              std::string::npos)
+        << run.runner.error();
+}
 
 TEST(Script, AfterTheAppQuitsOnlyTheClockTheStoreAndLaunchWork) {
     ScriptRun run;

@@ -52,7 +52,7 @@ void AnimationSystem::animate(float dt) {
         const AnimationEffects::Item& item = effects_.items[i];  // items only grow in advance()
         GameObject* o = engine_.byId(item.object);
         if (!o || o->destroyed()) continue;
-        if (item.event) o->sendMessage(item.event->op, item.event->arg);
+        if (item.event) o->sendMessageFrom(item.event->op, item.event->arg, "an animation event");
         else o->setActive(item.active);
     }
     effects_.items.clear();

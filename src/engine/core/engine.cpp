@@ -315,6 +315,7 @@ void Engine::unloadEverything() {
     scheduler_.clear();
     pendingScene_.clear();
     scene_ = {};
+    warnedMessages_.clear();  // a new process warns again
 }
 
 // ---- scenes -------------------------------------------------------------------------
@@ -402,9 +403,27 @@ GameObject* Engine::byId(uint64_t id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg) {
+bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg, Receiver need,
+                  std::source_location from) {
     GameObject* o = find(objectName);
-    return o ? o->sendMessage(op, arg) : false;
+    return o ? o->sendMessage(op, arg, need, from) : false;
+}
+
+void Engine::unanswered(const GameObject& to, std::string_view op, std::string_view from) {
+    std::string what = "message \"" + std::string(op) + "\" to " + to.path() + ": no component answers it (sent from " +
+                       std::string(from) + ")";
+    if (strictMessages_) {
+        messageFaults_.push_back(std::move(what));
+        return;
+    }
+    if (warnedMessages_.insert(to.name() + "\n" + std::string(op)).second) note("warning: " + what);
+}
+
+std::optional<std::string> Engine::takeMessageFault() {
+    if (messageFaults_.empty()) return std::nullopt;
+    std::string first = std::move(messageFaults_.front());
+    messageFaults_.clear();
+    return first;
 }
 
 // ---- app life -----------------------------------------------------------------------

@@ -19,10 +19,14 @@
 // a scene is loaded outside a frame).
 #include <functional>
 #include <memory>
+#include <optional>
+#include <source_location>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/arg.h"
@@ -141,8 +145,20 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     GameObject* byId(uint64_t id) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    // Sends to the named object if it is found; false when absent or nobody answered.
-    bool send(std::string_view objectName, std::string_view op, const Arg& arg = {});
+    // Sends to the named object if it is found; false when absent or nobody answered. An object
+    // that is there but does not answer is a mistake (see unanswered) unless `need` is Optional.
+    bool send(std::string_view objectName, std::string_view op, const Arg& arg = {},
+              Receiver need = Receiver::Required, std::source_location from = std::source_location::current());
+
+    // ---- messages nobody answers ----
+    // Strict (tests and scripts): each one is kept for the host to raise as a MessageError
+    // after the step. Otherwise (the game itself): one warning line for each receiver and
+    // operation, the first time.
+    void setStrictMessages(bool strict) { strictMessages_ = strict; }
+    bool strictMessages() const { return strictMessages_; }
+    void unanswered(const GameObject& to, std::string_view op, std::string_view from);
+    // The first unanswered message since the last call, if any (strict mode).
+    std::optional<std::string> takeMessageFault();
     template <class T>
     T* findComponent() const {
         for (auto* c : components_)
@@ -259,6 +275,18 @@ private:
     std::unordered_map<std::type_index, System*> systemsByType_;
     std::unordered_map<std::type_index, void*> services_;
     bool compactNeeded_ = false;
+    // Prefabs by file, parsed once, and what each expands to once its own prefabs are merged in.
+    struct CachedPrefab { std::shared_ptr<const json> parsed, expanded; };
+    std::unordered_map<std::string, CachedPrefab> prefabs_;
+    bool strictMessages_ = false;
+    std::vector<std::string> messageFaults_;
+    std::unordered_set<std::string> warnedMessages_;
+};
+
+// A named message that no component of its receiver answers, raised by the harness.
+class MessageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 }  // namespace engine

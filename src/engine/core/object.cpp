@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include <algorithm>
+
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 
@@ -150,7 +152,31 @@ Component& GameObject::attach(std::unique_ptr<Component> c) {
     return engine_.addComponent(*this, std::move(c));
 }
 
-bool GameObject::sendMessage(std::string_view op, const Arg& arg) {
+namespace {
+// "src/game/pet/glavni_ekran.cpp:120", wherever the source tree is.
+std::string placeOf(const std::source_location& at) {
+    std::string_view file = at.file_name();
+    std::size_t from = 0;
+    for (std::string_view top : {"/src/", "/tests/", "/bench/"})
+        if (auto p = file.rfind(top); p != std::string_view::npos) from = std::max(from, p + 1);
+    file.remove_prefix(from);
+    return std::string(file) + ":" + std::to_string(at.line());
+}
+}  // namespace
+
+bool GameObject::sendMessage(std::string_view op, const Arg& arg, Receiver need, std::source_location from) {
+    const bool answered = deliver(op, arg);
+    if (!answered && need == Receiver::Required && !destroyed_) engine_.unanswered(*this, op, placeOf(from));
+    return answered;
+}
+
+bool GameObject::sendMessageFrom(std::string_view op, const Arg& arg, std::string_view from, Receiver need) {
+    const bool answered = deliver(op, arg);
+    if (!answered && need == Receiver::Required && !destroyed_) engine_.unanswered(*this, op, from);
+    return answered;
+}
+
+bool GameObject::deliver(std::string_view op, const Arg& arg) {
     bool answered = false;
     // Index loop: an operation may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace engine {
 
 class Component;
 class Engine;
+// Whether a named message must be answered by some component of its receiver.
+enum class Receiver { Required, Optional };
+
 class GameObject;
 
 // Position, rotation (Euler degrees) and scale relative to the parent.
@@ -118,9 +122,15 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Calls the named operation on every component of this object that has it.
-    // Returns whether any component answered.
-    bool sendMessage(std::string_view op, const Arg& arg = {});
+    // Calls the named operation on every component of this object that has it, and returns
+    // whether any component answered. An operation that none answers is a mistake in our
+    // own code (Engine::unanswered says what becomes of it), unless the send says the
+    // receiver is optional.
+    bool sendMessage(std::string_view op, const Arg& arg = {}, Receiver need = Receiver::Required,
+                     std::source_location from = std::source_location::current());
+    // The same, for a sender that is not C++ code (an animation event, a script): `from` names it.
+    bool sendMessageFrom(std::string_view op, const Arg& arg, std::string_view from,
+                         Receiver need = Receiver::Required);
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
     bool destroyed() const { return destroyed_; }
     Engine& engine() const { return engine_; }
@@ -130,6 +140,7 @@ private:
     friend class Transform;
     friend class SceneLoader;
     Component& attach(std::unique_ptr<Component> c);
+    bool deliver(std::string_view op, const Arg& arg);
     void refreshActive(bool parentActive);
 
     Engine& engine_;

@@ -3,10 +3,13 @@
 // other objects may call by name. It is the only way in from scenes and messages.
 //
 //   void ZvuciSve::describe(Describe<ZvuciSve>& d) {
-//       d.field("Zvuci", &ZvuciSve::Zvuci);
-//       d.op("PustiZvuk", &ZvuciSve::PustiZvuk);
+//       MACA_FIELDS(d, Zvuci, glasnoca);        // d.field("Zvuci", &ZvuciSve::Zvuci); ...
+//       MACA_OPS(d, PustiZvuk, ZaustaviZvuk);   // d.op("PustiZvuk", &ZvuciSve::PustiZvuk); ...
 //   }
 //   registry.add<ZvuciSve>("ZvuciSve");
+//
+// The macros name each member once, for the usual case where the scene's name is the member's.
+// A field or operation whose name differs from its member is written out with d.field / d.op.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -93,6 +96,7 @@ bool convertArg(const Arg& in, ArgKind want, Arg& out);
 template <class C>
 class Describe {
 public:
+    using Type = C;
     explicit Describe(TypeInfo& info) : info_(info) {}
 
     template <class M>
@@ -306,3 +310,31 @@ struct FieldCodec<std::vector<T>> {
 };
 
 }  // namespace engine
+
+// ---- naming each member once --------------------------------------------------------
+
+#define MACA_PARENS_ ()
+#define MACA_EXPAND_(...) MACA_EXPAND3_(MACA_EXPAND3_(MACA_EXPAND3_(MACA_EXPAND3_(__VA_ARGS__))))
+#define MACA_EXPAND3_(...) MACA_EXPAND2_(MACA_EXPAND2_(MACA_EXPAND2_(MACA_EXPAND2_(__VA_ARGS__))))
+#define MACA_EXPAND2_(...) MACA_EXPAND1_(MACA_EXPAND1_(MACA_EXPAND1_(MACA_EXPAND1_(__VA_ARGS__))))
+#define MACA_EXPAND1_(...) __VA_ARGS__
+// Calls what(d, member) for each member (up to 64 of them).
+#define MACA_FOR_EACH_(what, d, ...) __VA_OPT__(MACA_EXPAND_(MACA_FOR_EACH_STEP_(what, d, __VA_ARGS__)))
+#define MACA_FOR_EACH_STEP_(what, d, first, ...) \
+    what(d, first) __VA_OPT__(MACA_FOR_EACH_AGAIN_ MACA_PARENS_(what, d, __VA_ARGS__))
+#define MACA_FOR_EACH_AGAIN_() MACA_FOR_EACH_STEP_
+
+#define MACA_FIELD_(d, member) (d).field(#member, &std::remove_reference_t<decltype(d)>::Type::member);
+#define MACA_OP_(d, member) (d).op(#member, &std::remove_reference_t<decltype(d)>::Type::member);
+// Scene fields named like their members: MACA_FIELDS(d, brzina, meta, Zvuci).
+#define MACA_FIELDS(d, ...) MACA_FOR_EACH_(MACA_FIELD_, d, __VA_ARGS__)
+// Operations named like their member functions: MACA_OPS(d, PustiZvuk, ZaustaviZvuk).
+#define MACA_OPS(d, ...) MACA_FOR_EACH_(MACA_OP_, d, __VA_ARGS__)
+
+// Inside a component's class: the operations that other code sends it by name, as constants
+// (ZvuciSve::Op::PustiZvuk), so that a sender cannot misspell them.
+#define MACA_OP_NAME_(unused, name) static constexpr const char* name = #name;
+#define MACA_OP_NAMES(...) \
+    struct Op {            \
+        MACA_FOR_EACH_(MACA_OP_NAME_, ~, __VA_ARGS__)  \
+    };

@@ -119,97 +119,78 @@ void SceneLoader::loadProject(Engine& e) {
     if (e.layerNames.size() > 32) throw SceneError("project.json: at most 32 layers");
 }
 
-std::shared_ptr<const json> SceneLoader::prefab(Engine& e, const std::string& prefabPath) {
+namespace {
+std::string prefabFile(const std::string& prefabPath) {
     std::string path = prefabPath;
     if (path.rfind("prefabs/", 0) != 0) path = "prefabs/" + path;
     if (path.size() < 5 || path.substr(path.size() - 5) != ".json") path += ".json";
-    return std::make_shared<const json>(parseResource(e, path));
+    return path;
+}
+}  // namespace
+
+// A prefab is read and parsed once per engine; every later use shares the parsed file.
+std::shared_ptr<const json> SceneLoader::prefab(Engine& e, const std::string& prefabPath) {
+    const std::string path = prefabFile(prefabPath);
+    const std::string key = e.resources().root() + "\n" + path;
+    auto& cached = e.prefabs_[key];
+    if (!cached.parsed) cached.parsed = std::make_shared<const json>(parseResource(e, path));
+    return cached.parsed;
 }
 
 // ---- building -------------------------------------------------------------------------
 
-namespace {
-// Keys of `over` replace those of `base`; components merge by type and children by name.
-json mergeOverride(const json& base, const json& over) {
-    json out = base;
+// The one rule by which an object's description changes the one it is made from (a prefab, or
+// a child of one): components merge by type, field by field; children merge by name, each by
+// this same rule, except a child that names its own prefab, which is always a new child; any
+// other key replaces.
+void SceneLoader::overlay(json& base, const json& over, LoadContext* ctx) {
     for (auto& [k, v] : over.items()) {
-        if (k == "components" && v.is_array() && out.contains(k) && out[k].is_array()) {
-            for (auto& c : v) {
-                bool done = false;
-                for (auto& e : out[k])
-                    if (e.is_object() && c.is_object() && c.contains("type") && e.value("type", "") == c["type"]) {
-                        for (auto& [fk, fv] : c.items()) e[fk] = fv;
-                        done = true;
-                        break;
-                    }
-                if (!done) out[k].push_back(c);
-            }
-        } else if (k == "children" && v.is_array() && out.contains(k) && out[k].is_array()) {
-            for (auto& c : v) {
-                bool done = false;
-                for (auto& e : out[k])
-                    if (e.is_object() && c.is_object() && c.contains("name") && e.value("name", "") == c["name"]) {
-                        e = mergeOverride(e, c);
-                        done = true;
-                        break;
-                    }
-                if (!done) out[k].push_back(c);
-            }
-        } else {
-            out[k] = v;
+        if (k == "prefab") continue;
+        const bool list = k == "components" || k == "children";
+        if (list && !v.is_array()) {
+            if (ctx) ctx->fail("\"" + k + "\" must be a list");
+            base[k] = v;
+            continue;
+        }
+        if (!list) {
+            base[k] = v;
+            continue;
+        }
+        json& mine = base[k];
+        if (!mine.is_array()) mine = json::array();
+        const char* key = k == "components" ? "type" : "name";
+        for (auto& c : v) {
+            json* same = nullptr;
+            if (c.is_object() && c.contains(key) && (k == "components" || !c.contains("prefab")))
+                for (auto& existing : mine)
+                    if (existing.is_object() && existing.value(key, "") == c[key]) { same = &existing; break; }
+            if (!same) mine.push_back(c);
+            else if (k == "components") for (auto& [fk, fv] : c.items()) (*same)[fk] = fv;
+            else overlay(*same, c, nullptr);
         }
     }
-    return out;
 }
-}  // namespace
 
 json SceneLoader::expandPrefab(const json& desc, int depth) {
     if (!desc.contains("prefab")) return desc;
     Context& ctx = *gContext;
     if (!desc["prefab"].is_string()) ctx.fail("\"prefab\" must be a prefab name");
     if (depth > 16) ctx.fail("prefabs nest too deep (a prefab that contains itself?)");
-    std::shared_ptr<const json> base;
-    try {
-        base = prefab(engine_, desc["prefab"].get<std::string>());
-    } catch (const SceneError& e) {
-        ctx.fail(std::string("prefab: ") + e.what());
-    }
-    json merged = expandPrefab(*base, depth + 1);
-    for (auto& [k, v] : desc.items()) {
-        if (k == "prefab") continue;
-        if (k == "components") {
-            if (!v.is_array()) ctx.fail("\"components\" must be a list");
-            json& comps = merged["components"];
-            if (!comps.is_array()) comps = json::array();
-            for (auto& c : v) {
-                // An entry whose type the prefab has already changes that component.
-                bool mergedInto = false;
-                if (c.is_object() && c.contains("type"))
-                    for (auto& existing : comps)
-                        if (existing.is_object() && existing.value("type", "") == c["type"]) {
-                            for (auto& [fk, fv] : c.items()) existing[fk] = fv;
-                            mergedInto = true;
-                            break;
-                        }
-                if (!mergedInto) comps.push_back(c);
-            }
-        } else if (k == "children") {
-            if (!v.is_array()) ctx.fail("\"children\" must be a list");
-            json& ch = merged["children"];
-            if (!ch.is_array()) ch = json::array();
-            // A child named like one of the prefab's changes it; others are added.
-            for (auto& c : v) {
-                json* same = nullptr;
-                if (c.is_object() && c.contains("name") && !c.contains("prefab"))
-                    for (auto& existing : ch)
-                        if (existing.is_object() && existing.value("name", "") == c["name"]) { same = &existing; break; }
-                if (!same) { ch.push_back(c); continue; }
-                *same = mergeOverride(*same, c);
-            }
-        } else {
-            merged[k] = v;
+    // What a prefab expands to does not depend on who uses it, so it is worked out once.
+    const std::string key = engine_.resources().root() + "\n" + prefabFile(desc["prefab"].get<std::string>());
+    std::shared_ptr<const json> expanded = engine_.prefabs_[key].expanded;
+    if (!expanded) {
+        std::shared_ptr<const json> base;
+        try {
+            base = prefab(engine_, desc["prefab"].get<std::string>());
+        } catch (const SceneError& e) {
+            ctx.fail(std::string("prefab: ") + e.what());
         }
+        expanded = std::make_shared<const json>(expandPrefab(*base, depth + 1));
+        engine_.prefabs_[key].expanded = expanded;
     }
+    json merged = *expanded;
+    overlay(merged, desc, &ctx);
     return merged;
 }
 

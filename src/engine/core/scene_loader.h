@@ -48,6 +48,7 @@ private:
     GameObject& build(const json& desc, GameObject* parent, int depth);
     void applyComponent(GameObject& o, const json& desc, Component* existing);
     json expandPrefab(const json& desc, int depth);
+    static void overlay(json& base, const json& over, LoadContext* ctx);
     void resolveDeferred();
     void prefetchSounds(const json& objects);
 

@@ -194,7 +194,9 @@ void Scheduler::runInvokes() {
         if (invokes_[i].repeat > 0) invokes_[i].at += invokes_[i].repeat;
         else invokes_[i].cancelled = true;
         if (fn) fn();
-        else owner->call(name);
+        else if (!owner->call(name) && owner->typeInfo())
+            engine_.unanswered(owner->gameObject(), name,
+                               "an invoke by " + owner->typeInfo()->name + " of an operation it does not have");
     }
     std::erase_if(invokes_, [](const Invocation& i) { return i.cancelled; });
 }

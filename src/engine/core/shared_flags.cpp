@@ -9,6 +9,13 @@ void SharedFlags::resetAll() {
         auto& e = entry.second;
         std::visit([&](auto* p) { *p = std::get<std::remove_pointer_t<decltype(p)>>(e.initial); }, e.ptr);
     }
+    for (auto& fn : resets_) fn();
+}
+
+std::optional<SharedFlags::Value> SharedFlags::initial(const std::string& n) const {
+    auto it = entries_.find(n);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second.initial;
 }
 
 std::optional<SharedFlags::Value> SharedFlags::get(const std::string& n) const {

@@ -2,6 +2,17 @@
 // Class-wide values of the game ("shared flags"): one copy per app process, surviving scene
 // loads, never saved. Each is registered with its initial value so a simulated restart can
 // reset it and scripts can read it as "Class.field".
+//
+// A flag is written once, in a table next to the class that owns it:
+//
+//   #define KUHINJA_FLAGS(X) X(bool, Kuhinja, false) X(int, kolikoDaJede, 0)
+//   struct KuhinjaFlags { MACA_SHARED_FLAGS("Kuhinja", KUHINJA_FLAGS) };
+//
+// The table makes the static members (`KuhinjaFlags::Kuhinja`, starting at the value written
+// there) and `KuhinjaFlags::registerFlags(flags)`, which the folder's register.cpp calls; the
+// value in the table is also the one a new launch resets the flag to. The same line works
+// inside a component class when the flag is a static of that component.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,10 +33,15 @@ public:
     void add(const std::string& qualifiedName, std::string* p, std::string initial) {
         entries_[qualifiedName] = {p, Value(std::move(initial))};
     }
+    // Class-wide state that scripts do not read (an instance pointer, a cache of the process):
+    // put back as a new process would have it, on every reset.
+    void onReset(std::function<void()> fn) { resets_.push_back(std::move(fn)); }
 
     // Back to the registered initial values, as a new process would start.
     void resetAll();
     std::optional<Value> get(const std::string& qualifiedName) const;
+    // The registered starting value.
+    std::optional<Value> initial(const std::string& qualifiedName) const;
     bool set(const std::string& qualifiedName, const Value& v);
     std::vector<std::string> names() const;
 
@@ -33,6 +49,18 @@ private:
     using Ptr = std::variant<bool*, int*, float*, std::string*>;
     struct Entry { Ptr ptr; Value initial; };
     std::map<std::string, Entry> entries_;
+    std::vector<std::function<void()>> resets_;
 };
 
 }  // namespace engine
+
+// One line of a flag table: X(type, name, initial value).
+#define MACA_FLAG_MEMBER_(type, name, initial) static inline type name = initial;
+#define MACA_FLAG_REGISTER_(type, name, initial) \
+    flags.add(std::string(kFlagClass) + "." #name, &name, static_cast<type>(initial));
+
+// Inside a class or struct: the table's statics, and registerFlags() for the folder's register.cpp.
+#define MACA_SHARED_FLAGS(className, TABLE)                          \
+    static constexpr const char* kFlagClass = className;             \
+    TABLE(MACA_FLAG_MEMBER_)                                         \
+    static void registerFlags(::engine::SharedFlags& flags) { TABLE(MACA_FLAG_REGISTER_) }

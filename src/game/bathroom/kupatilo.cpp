@@ -6,6 +6,7 @@
 #include "game/cat/kontrola_macke.h"
 #include "game/frame/hit_test.h"
 #include "game/frame/sound_service.h"
+#include "game/needs/kontrola_energija.h"
 
 namespace game {
 
@@ -20,26 +21,9 @@ bool sadrzi(const std::string& s, const char* deo) { return s.find(deo) != std::
 }  // namespace
 
 void Kupatilo::describe(engine::Describe<Kupatilo>& d) {
-    d.field("ctrlZvuka", &Kupatilo::ctrlZvuka);
-    d.field("deloviTutorijala", &Kupatilo::deloviTutorijala);
-    d.field("Tus", &Kupatilo::Tus);
-    d.field("Sundjer", &Kupatilo::Sundjer);
-    d.field("vodaTus", &Kupatilo::vodaTus);
-    d.field("pena", &Kupatilo::pena);
-    d.field("celaMacka", &Kupatilo::celaMacka);
-    d.field("SkriptaMacka", &Kupatilo::SkriptaMacka);
-    d.field("mehurici", &Kupatilo::mehurici);
-    d.field("penaPolaSirine", &Kupatilo::penaPolaSirine);
-    d.field("penaDnoDesno", &Kupatilo::penaDnoDesno);
-    d.field("penaDnoLevo", &Kupatilo::penaDnoLevo);
-    d.field("penaVrh", &Kupatilo::penaVrh);
-    d.field("penaRazmak", &Kupatilo::penaRazmak);
-    d.field("tusPolaSirine", &Kupatilo::tusPolaSirine);
-    d.field("sundjerDesno", &Kupatilo::sundjerDesno);
-    d.field("sundjerLevo", &Kupatilo::sundjerLevo);
-    d.field("tusDesno", &Kupatilo::tusDesno);
-    d.field("tusLevo", &Kupatilo::tusLevo);
-    d.field("penaSlike", &Kupatilo::penaSlike);
+    MACA_FIELDS(d, ctrlZvuka, deloviTutorijala, Tus, Sundjer, vodaTus, pena, celaMacka, SkriptaMacka,
+                mehurici, penaPolaSirine, penaDnoDesno, penaDnoLevo, penaVrh, penaRazmak, tusPolaSirine,
+                sundjerDesno, sundjerLevo, tusDesno, tusLevo, penaSlike);
 }
 
 // ---- the room opens and closes ------------------------------------------------------------
@@ -57,7 +41,7 @@ void Kupatilo::onEnable() {
     kamera_ = engine().mainCamera();
     DaLiJeUKupatilo = true;
     // The needs model measures this visit's wash from her cleanliness now.
-    engine().send("Dugmici", "IzracnajEnergijuKupatila");
+    engine().send("Dugmici", KontrolaEnergija::Op::IzracnajEnergijuKupatila);
 }
 
 void Kupatilo::onDisable() {

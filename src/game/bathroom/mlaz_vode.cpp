@@ -8,9 +8,7 @@
 namespace game {
 
 void MlazVode::describe(engine::Describe<MlazVode>& d) {
-    d.field("tus", &MlazVode::tus);
-    d.field("otvor", &MlazVode::otvor);
-    d.field("pravac", &MlazVode::pravac);
+    MACA_FIELDS(d, tus, otvor, pravac);
 }
 
 void MlazVode::onEnable() {
@@ -35,9 +33,7 @@ void MlazVode::prati() {
 }
 
 void VodaSlavine::describe(engine::Describe<VodaSlavine>& d) {
-    d.field("zvuci", &VodaSlavine::zvuci);
-    d.field("zvuk", &VodaSlavine::zvuk);
-    d.field("mlaz", &VodaSlavine::mlaz);
+    MACA_FIELDS(d, zvuci, zvuk, mlaz);
 }
 
 void VodaSlavine::update() {
@@ -49,7 +45,7 @@ void VodaSlavine::update() {
     if (mlaz->activeSelf() != tece) mlaz->setActive(tece);
 }
 
-void PrasakCestica::describe(engine::Describe<PrasakCestica>& d) { d.field("broj", &PrasakCestica::broj); }
+void PrasakCestica::describe(engine::Describe<PrasakCestica>& d) { MACA_FIELDS(d, broj) }
 
 void PrasakCestica::onEnable() {
     auto* ps = gameObject().getComponent<engine::ParticleSystem>();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "game/bathroom/roj_muva.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
@@ -11,13 +12,8 @@ constexpr int kZujanje = 14;  // the flies' loop in the sound service
 }
 
 void Muve::describe(engine::Describe<Muve>& d) {
-    d.field("stroka", &Muve::stroka);
-    d.field("muve", &Muve::muve);
-    d.op("Podesi", &Muve::Podesi);
-    d.op("SmanjiStroku", &Muve::SmanjiStroku);
-    d.op("StaniSmanjiStroku", &Muve::StaniSmanjiStroku);
-    d.op("SmanjiMuve", &Muve::SmanjiMuve);
-    d.op("UgasiMuve", &Muve::UgasiMuve);
+    MACA_FIELDS(d, stroka, muve);
+    MACA_OPS(d, Podesi, SmanjiStroku, StaniSmanjiStroku, SmanjiMuve, UgasiMuve);
 }
 
 void Muve::onEnable() {
@@ -29,7 +25,7 @@ void Muve::Podesi() {
     smanji = false;
     engine::Store* s = engine().store();
     const bool prljava = (s ? s->getInt("EnergijaKupatilo") : 0) < 50;
-    if (prljava) engine().send("ZvuciSve", "PustiLoop", kZujanje);
+    if (prljava) engine().send("ZvuciSve", ZvuciSve::Op::PustiLoop, kZujanje);
     oboji({boja_.r, boja_.g, boja_.b, prljava ? 1.0f : 0.0f});
     brojac = 0;
     if (muve) {
@@ -50,7 +46,7 @@ void Muve::SmanjiMuve() {
         muve->brzina = 0;
         muve->zivot = 0;
     }
-    invoke("ZaustaviZujanje", 5, [this] { engine().send("ZvuciSve", "ZaustaviLoop", kZujanje); });
+    invoke("ZaustaviZujanje", 5, [this] { engine().send("ZvuciSve", ZvuciSve::Op::ZaustaviLoop, kZujanje); });
 }
 
 void Muve::UgasiMuve() {

@@ -9,8 +9,7 @@
 namespace game {
 
 void proveraKolizijePena::describe(engine::Describe<proveraKolizijePena>& d) {
-    d.field("trajanje", &proveraKolizijePena::trajanje);
-    d.field("pad", &proveraKolizijePena::pad);
+    MACA_FIELDS(d, trajanje, pad);
 }
 
 void proveraKolizijePena::onParticleCollision(engine::GameObject&) {
@@ -36,8 +35,7 @@ void proveraKolizijePena::update() {
 }
 
 void proveraKolzije::describe(engine::Describe<proveraKolzije>& d) {
-    d.field("splash", &proveraKolzije::splash);
-    d.field("razmak", &proveraKolzije::razmak);
+    MACA_FIELDS(d, splash, razmak);
 }
 
 void proveraKolzije::onParticleCollision(engine::GameObject& other) {

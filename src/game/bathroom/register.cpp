@@ -8,7 +8,8 @@
 
 namespace game {
 
-void registerBathroom(engine::Registry& r) {
+void registerBathroom(engine::Engine& e) {
+    engine::Registry& r = e.registry();
     r.add<Kupatilo>("Kupatilo");
     r.add<proveraKolizijePena>("proveraKolizijePena");
     r.add<proveraKolzije>("proveraKolzije");

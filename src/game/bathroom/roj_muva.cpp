@@ -14,12 +14,7 @@ constexpr float kZujanje = 0.05f;  // the little zigzag of its flight, world uni
 }  // namespace
 
 void RojMuva::describe(engine::Describe<RojMuva>& d) {
-    d.field("brzina", &RojMuva::brzina);
-    d.field("zivot", &RojMuva::zivot);
-    d.field("krug", &RojMuva::krug);
-    d.field("slike", &RojMuva::slike);
-    d.field("slojIspred", &RojMuva::slojIspred);
-    d.field("slojIza", &RojMuva::slojIza);
+    MACA_FIELDS(d, brzina, zivot, krug, slike, slojIspred, slojIza);
 }
 
 void RojMuva::onEnable() {

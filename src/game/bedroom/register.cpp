@@ -4,7 +4,8 @@
 
 namespace game {
 
-void registerBedroom(engine::Registry& r) {
+void registerBedroom(engine::Engine& e) {
+    engine::Registry& r = e.registry();
     r.add<spavacaSoba>("spavacaSoba");
     r.add<SpavaZZZ>("SpavaZZZ");
 }

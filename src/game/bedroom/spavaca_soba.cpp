@@ -3,12 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
+#include "game/cat/kontrola_macke.h"
 
 namespace game {
 
 void spavacaSoba::describe(engine::Describe<spavacaSoba>& d) {
-    d.field("kolicinaPotionsTXT", &spavacaSoba::kolicinaPotionsTXT);
-    d.op("PodesiBrojPotiona", &spavacaSoba::PodesiBrojPotiona);
+    MACA_FIELDS(d, kolicinaPotionsTXT);
+    MACA_OPS(d, PodesiBrojPotiona);
 }
 
 void spavacaSoba::onEnable() {
@@ -29,11 +30,11 @@ void spavacaSoba::PodesiBrojPotiona() {
 }
 
 void SpavaZZZ::onEnable() {
-    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", "OnemoguciKlik");
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::OnemoguciKlik);
 }
 
 void SpavaZZZ::onDisable() {
-    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", "OmoguciKlik");
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::OmoguciKlik);
 }
 
 }  // namespace game

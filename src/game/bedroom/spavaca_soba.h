@@ -9,6 +9,9 @@ namespace game {
 // On the bedroom room object, "SpavanjeRoom".
 class spavacaSoba : public engine::Component {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(PodesiBrojPotiona)
+
     engine::TextRenderer* kolicinaPotionsTXT = nullptr;
 
     static void describe(engine::Describe<spavacaSoba>& d);

@@ -8,10 +8,7 @@
 namespace game {
 
 void NativeBubble::describe(engine::Describe<NativeBubble>& d) {
-    d.field("titleTXT", &NativeBubble::titleTXT);
-    d.field("callToActionTXT", &NativeBubble::callToActionTXT);
-    d.field("ikonica", &NativeBubble::ikonica);
-    d.field("deca", &NativeBubble::deca);
+    MACA_FIELDS(d, titleTXT, callToActionTXT, ikonica, deca);
 }
 
 void NativeBubble::awake() {

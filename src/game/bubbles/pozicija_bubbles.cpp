@@ -7,8 +7,7 @@
 namespace game {
 
 void PozicijaBubbles::describe(engine::Describe<PozicijaBubbles>& d) {
-    d.field("HudCamera", &PozicijaBubbles::HudCamera);
-    d.field("bubbles", &PozicijaBubbles::bubbles);
+    MACA_FIELDS(d, HudCamera, bubbles);
 }
 
 void PozicijaBubbles::onEnable() { ThinkBubbles::PrikazanBubble = true; }

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void registerBubbles(engine::Registry& r) {
+void registerBubbles(engine::Engine& e) {
+    ThinkBubbles::registerFlags(e.flags());
+    engine::Registry& r = e.registry();
     r.add<ThinkBubbles>("ThinkBubbles");
     r.add<PozicijaBubbles>("PozicijaBubbles");
     r.add<NativeBubble>("NativeBubble");

@@ -21,15 +21,8 @@ const SveInstalirano kSveInstalirano;
 }  // namespace
 
 void ThinkBubbles::describe(engine::Describe<ThinkBubbles>& d) {
-    d.field("thinkBubblesGame", &ThinkBubbles::thinkBubblesGame);
-    d.field("konfiguracija", &ThinkBubbles::konfiguracija);
-    d.field("zeljaBubble", &ThinkBubbles::zeljaBubble);
-    d.field("zeljaSlika", &ThinkBubbles::zeljaSlika);
-    d.field("zeljeKonfiguracija", &ThinkBubbles::zeljeKonfiguracija);
-    d.field("trajanjeBubble", &ThinkBubbles::trajanjeBubble);
-    d.op("UgasiSveBubble", &ThinkBubbles::UgasiSveBubble);
-    d.op("UpaliBubbleZaSpavacu", &ThinkBubbles::UpaliBubbleZaSpavacu);
-    d.op("UkljuciBubble", &ThinkBubbles::UkljuciBubble);
+    MACA_FIELDS(d, thinkBubblesGame, konfiguracija, zeljaBubble, zeljaSlika, zeljeKonfiguracija, trajanjeBubble);
+    MACA_OPS(d, UgasiSveBubble, UpaliBubbleZaSpavacu, UkljuciBubble);
 }
 
 // Read once, when the room that carries the bubbles first opens.

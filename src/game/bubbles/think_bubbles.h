@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "engine/core/shared_flags.h"
 #include "game/bubbles/izbor_bubble.h"
 #include "game/bubbles/promocije.h"
 #include "game/bubbles/zelje.h"
@@ -17,10 +18,12 @@ namespace engine { class SpriteRenderer; }
 
 namespace game {
 
+// A bubble is on screen (its PozicijaBubbles keeps this).
+#define THINK_BUBBLES_FLAGS(X) X(bool, PrikazanBubble, false)
+
 class ThinkBubbles : public engine::Component {
 public:
-    // A bubble is on screen (its PozicijaBubbles keeps this).
-    static inline bool PrikazanBubble = false;
+    MACA_SHARED_FLAGS("ThinkBubbles", THINK_BUBBLES_FLAGS)
 
     // 0, 1, 3, 4: the promoted apps' bubbles; 2: the fifth app's, never chosen here; 5: the
     // native ad's.

@@ -20,26 +20,10 @@ const char* daNe(bool v) { return v ? "True" : "False"; }
 }  // namespace
 
 void KontrolaMacke::describe(engine::Describe<KontrolaMacke>& d) {
-    d.field("MackaAnim", &KontrolaMacke::MackaAnim);
-    d.field("DuzineAnimacije", &KontrolaMacke::DuzineAnimacije);
-    d.field("ctrlZvuka", &KontrolaMacke::ctrlZvuka);
-    d.field("Muve", &KontrolaMacke::Muve);
-    d.field("OblacicGladnaMacka", &KontrolaMacke::OblacicGladnaMacka);
-    d.field("SlushanjeObjekat", &KontrolaMacke::SlushanjeObjekat);
-    d.field("UstaTacka", &KontrolaMacke::UstaTacka);
-    d.field("HolderHranaSve", &KontrolaMacke::HolderHranaSve);
-    d.field("efekatPapricica", &KontrolaMacke::efekatPapricica);
-    d.field("MackaMat", &KontrolaMacke::MackaMat);
-    d.op("PremiumAnimacije", &KontrolaMacke::PremiumAnimacije);
-    d.op("PustiAnimaciju", &KontrolaMacke::PustiAnimaciju);
-    d.op("PustiAnimacijuKadNeceDaSeIgra", &KontrolaMacke::PustiAnimacijuKadNeceDaSeIgra);
-    d.op("Cekaj", &KontrolaMacke::Cekaj);
-    d.op("OmoguciKlik", &KontrolaMacke::OmoguciKlik);
-    d.op("OnemoguciKlik", &KontrolaMacke::OnemoguciKlik);
-    d.op("PodesiDaLiJePrljava", &KontrolaMacke::PodesiDaLiJePrljava);
-    d.op("UgashenoSnimanje", &KontrolaMacke::UgashenoSnimanje);
-    d.op("PustiLoop", &KontrolaMacke::PustiLoop);
-    d.op("ZaustaviLoop", &KontrolaMacke::ZaustaviLoop);
+    MACA_FIELDS(d, MackaAnim, DuzineAnimacije, ctrlZvuka, Muve, OblacicGladnaMacka, SlushanjeObjekat,
+                UstaTacka, HolderHranaSve, efekatPapricica, MackaMat);
+    MACA_OPS(d, PremiumAnimacije, PustiAnimaciju, PustiAnimacijuKadNeceDaSeIgra, Cekaj, OmoguciKlik,
+             OnemoguciKlik, PodesiDaLiJePrljava, UgashenoSnimanje, PustiLoop, ZaustaviLoop);
 }
 
 void KontrolaMacke::start() {

@@ -19,6 +19,9 @@ class ZvuciSve;
 
 class KontrolaMacke : public engine::Component, public KontrolaMackeFlags {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(PremiumAnimacije, OmoguciKlik, OnemoguciKlik, PodesiDaLiJePrljava)
+
     // Set in the scene.
     engine::Animator* MackaAnim = nullptr;
     std::vector<float> DuzineAnimacije;  // seconds each reaction plays, by its code

@@ -4,6 +4,9 @@
 
 namespace game {
 
-void registerCat(engine::Registry& r) { r.add<KontrolaMacke>("KontrolaMacke"); }
+void registerCat(engine::Engine& e) {
+    engine::Registry& r = e.registry();
+    r.add<KontrolaMacke>("KontrolaMacke");
+}
 
 }  // namespace game

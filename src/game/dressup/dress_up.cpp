@@ -13,17 +13,8 @@ namespace game {
 using F = KontrolaMackeFlags;
 
 void dressUp::describe(engine::Describe<dressUp>& d) {
-    d.field("ctrlZvuka", &dressUp::ctrlZvuka);
-    d.field("Efekti", &dressUp::Efekti);
-    d.field("Linije", &dressUp::Linije);
-    d.field("Tacke", &dressUp::Tacke);
-    d.field("SkriptaMacka", &dressUp::SkriptaMacka);
-    d.field("Naocare", &dressUp::Naocare);
-    d.field("Odelo", &dressUp::Odelo);
-    d.field("HudCamera", &dressUp::HudCamera);
-    d.field("iskre", &dressUp::iskre);
-    d.op("PromeniNaocare", &dressUp::PromeniNaocare);
-    d.op("PromeniOdelo", &dressUp::PromeniOdelo);
+    MACA_FIELDS(d, ctrlZvuka, Efekti, Linije, Tacke, SkriptaMacka, Naocare, Odelo, HudCamera, iskre);
+    MACA_OPS(d, PromeniNaocare, PromeniOdelo);
 }
 
 // The needs model stops the style need falling while the room is shown, and raises it once

@@ -8,9 +8,7 @@
 namespace game {
 
 void Njihanje::describe(engine::Describe<Njihanje>& d) {
-    d.field("amplituda", &Njihanje::amplituda);
-    d.field("period", &Njihanje::period);
-    d.field("faza", &Njihanje::faza);
+    MACA_FIELDS(d, amplituda, period, faza);
 }
 
 void Njihanje::awake() { osnova_ = transform().localEulerAngles().z; }

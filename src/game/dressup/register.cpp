@@ -5,7 +5,8 @@
 
 namespace game {
 
-void registerDressUp(engine::Registry& r) {
+void registerDressUp(engine::Engine& e) {
+    engine::Registry& r = e.registry();
     r.add<dressUp>("dressUp");
     r.add<Njihanje>("Njihanje");
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void EdgeAnchor::describe(engine::Describe<EdgeAnchor>& d) { d.field("kamera", &EdgeAnchor::kamera); }
+void EdgeAnchor::describe(engine::Describe<EdgeAnchor>& d) { MACA_FIELDS(d, kamera) }
 
 void EdgeAnchor::snap(Edge edge) {
     engine::Camera* cam = kamera ? kamera : engine().cameraFor(gameObject());

@@ -5,8 +5,7 @@
 namespace game {
 
 void UcitajScenu::describe(engine::Describe<UcitajScenu>& d) {
-    d.field("scena", &UcitajScenu::scena);
-    d.field("posle", &UcitajScenu::posle);
+    MACA_FIELDS(d, scena, posle);
 }
 
 void UcitajScenu::start() {

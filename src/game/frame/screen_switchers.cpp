@@ -5,10 +5,8 @@
 namespace game {
 
 void kontrolaEkrana::describe(engine::Describe<kontrolaEkrana>& d) {
-    d.field("ekrani", &kontrolaEkrana::ekrani);
-    d.field("odgledaoVideo", &kontrolaEkrana::odgledaoVideo);
-    d.op("UpaliEkran", &kontrolaEkrana::UpaliEkran);
-    d.op("UpaliOdgledaoVideo", &kontrolaEkrana::UpaliOdgledaoVideo);
+    MACA_FIELDS(d, ekrani, odgledaoVideo);
+    MACA_OPS(d, UpaliEkran, UpaliOdgledaoVideo);
 }
 
 void kontrolaEkrana::UpaliEkran(int n) {
@@ -32,8 +30,8 @@ void kontrolaEkrana::UpaliOdgledaoVideo() {
 }
 
 void GlavnaSve::describe(engine::Describe<GlavnaSve>& d) {
-    d.field("Ekrani", &GlavnaSve::Ekrani);
-    d.op("UkljuciEkran", &GlavnaSve::UkljuciEkran);
+    MACA_FIELDS(d, Ekrani);
+    MACA_OPS(d, UkljuciEkran);
 }
 
 void GlavnaSve::start() {

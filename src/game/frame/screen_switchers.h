@@ -10,6 +10,9 @@ namespace game {
 
 class kontrolaEkrana : public engine::Component, public kontrolaEkranaFlags {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(UpaliEkran)
+
     std::vector<engine::GameObject*> ekrani;  // panel n is entry n-1
     engine::GameObject* odgledaoVideo = nullptr;
 

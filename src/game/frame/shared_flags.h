@@ -1,137 +1,67 @@
 #pragma once
-// The game's class-wide values. They live for the app's process and are never saved; each is
-// registered (shared_flags.cpp) so that a new launch resets it and scripts can read it.
+// The game's class-wide values. They live for the app's process and are never saved. Each table
+// below is the one place a flag is written (see engine/core/shared_flags.h); the frame's
+// register.cpp registers them so that a new launch resets them and scripts can read them.
+// A folder that owns a flag of its own declares its table in its own header instead.
 #include <string>
 
-namespace engine { class SharedFlags; }
+#include "engine/core/shared_flags.h"
 
 namespace game {
 
 // Screen switcher's flag: the main scene is being entered from a mini-game.
-struct kontrolaEkranaFlags {
-    static inline bool izIgrica = false;
-};
+#define KONTROLA_EKRANA_FLAGS(X) X(bool, izIgrica, false)
+struct kontrolaEkranaFlags { MACA_SHARED_FLAGS("kontrolaEkrana", KONTROLA_EKRANA_FLAGS) };
 
 // Needs model's flag: this process made the very first launch.
-struct KontrolaEnergijaFlags {
-    static inline bool tutorijalUklj = false;
-};
+#define KONTROLA_ENERGIJA_FLAGS(X) X(bool, tutorijalUklj, false)
+struct KontrolaEnergijaFlags { MACA_SHARED_FLAGS("KontrolaEnergija", KONTROLA_ENERGIJA_FLAGS) };
 
 // The cat's mood and the state of the rooms, read and written all over the main scene.
-struct KontrolaMackeFlags {
-    static inline bool DaliHoceDaSeIgra = true;
-    static inline bool DaLiHoceDaSpava = true;
-    static inline bool SpavaJojSe = false;
-    static inline bool GladnaMacka = false;
-    static inline bool TraziDaSeKupa = false;
-    static inline bool HoceDaSePreslvlaci = false;
-    static inline bool hoceDaseIgra = false;
-    static inline int kolikoDaJede = 0;
-    static inline bool PojeoHranu = false;
-    static inline bool PodigoHranu = false;
-    static inline bool PaliNovuHranu = true;
-    static inline bool DaliSpava = false;
-    static inline bool DaLiJeOkupana = false;
-    static inline bool ImaPenu = false;
-    static inline bool SobaZaIgruiKadJeMazis = false;
-    static inline bool UsaoUMiniIgricu = false;
-    static inline bool PoceoDaIgraMiniIgricu = false;
-    static inline bool paliMiniGamesizLevoMenija = false;
-    static inline bool zoviLeaderBoard = false;
-    static inline bool hocedaIgraMiniIgrice = false;
-    static inline bool GlavnaSoba = false;
-    static inline bool Kuhinja = false;
-    static inline bool DaLiJeUKupatilo = false;
-    static inline bool DaLiJeUDressUPSoba = false;
-    static inline bool DaLiJePromenioJednuKombinaciju = false;
-    static inline bool USpavacojSobi = false;
-    static inline bool MuzickaSoba = false;
-    static inline bool klavirSoba = false;
-    static inline bool AktivanSettingsEkran = false;
-    static inline bool aktivnidodatniekrani = false;
+#define KONTROLA_MACKE_FLAGS(X)                  \
+    X(bool, DaliHoceDaSeIgra, true)              \
+    X(bool, DaLiHoceDaSpava, true)               \
+    X(bool, SpavaJojSe, false)                   \
+    X(bool, GladnaMacka, false)                  \
+    X(bool, TraziDaSeKupa, false)                \
+    X(bool, HoceDaSePreslvlaci, false)           \
+    X(bool, hoceDaseIgra, false)                 \
+    X(int, kolikoDaJede, 0)                      \
+    X(bool, PojeoHranu, false)                   \
+    X(bool, PodigoHranu, false)                  \
+    X(bool, PaliNovuHranu, true)                 \
+    X(bool, DaliSpava, false)                    \
+    X(bool, DaLiJeOkupana, false)                \
+    X(bool, ImaPenu, false)                      \
+    X(bool, SobaZaIgruiKadJeMazis, false)        \
+    X(bool, UsaoUMiniIgricu, false)              \
+    X(bool, PoceoDaIgraMiniIgricu, false)        \
+    X(bool, paliMiniGamesizLevoMenija, false)    \
+    X(bool, zoviLeaderBoard, false)              \
+    X(bool, hocedaIgraMiniIgrice, false)         \
+    X(bool, GlavnaSoba, false)                   \
+    X(bool, Kuhinja, false)                      \
+    X(bool, DaLiJeUKupatilo, false)              \
+    X(bool, DaLiJeUDressUPSoba, false)           \
+    X(bool, DaLiJePromenioJednuKombinaciju, false) \
+    X(bool, USpavacojSobi, false)                \
+    X(bool, MuzickaSoba, false)                  \
+    X(bool, klavirSoba, false)                   \
+    X(bool, AktivanSettingsEkran, false)         \
+    X(bool, aktivnidodatniekrani, false)
+struct KontrolaMackeFlags { MACA_SHARED_FLAGS("KontrolaMacke", KONTROLA_MACKE_FLAGS) };
 
-    // A copy of every value, for a new process's start.
-    struct Initial {
-        bool DaliHoceDaSeIgra;
-        bool DaLiHoceDaSpava;
-        bool SpavaJojSe;
-        bool GladnaMacka;
-        bool TraziDaSeKupa;
-        bool HoceDaSePreslvlaci;
-        bool hoceDaseIgra;
-        int kolikoDaJede;
-        bool PojeoHranu;
-        bool PodigoHranu;
-        bool PaliNovuHranu;
-        bool DaliSpava;
-        bool DaLiJeOkupana;
-        bool ImaPenu;
-        bool SobaZaIgruiKadJeMazis;
-        bool UsaoUMiniIgricu;
-        bool PoceoDaIgraMiniIgricu;
-        bool paliMiniGamesizLevoMenija;
-        bool zoviLeaderBoard;
-        bool hocedaIgraMiniIgrice;
-        bool GlavnaSoba;
-        bool Kuhinja;
-        bool DaLiJeUKupatilo;
-        bool DaLiJeUDressUPSoba;
-        bool DaLiJePromenioJednuKombinaciju;
-        bool USpavacojSobi;
-        bool MuzickaSoba;
-        bool klavirSoba;
-        bool AktivanSettingsEkran;
-        bool aktivnidodatniekrani;
-    };
-    static Initial initial() {
-        Initial i{};
-        i.DaliHoceDaSeIgra = DaliHoceDaSeIgra;
-        i.DaLiHoceDaSpava = DaLiHoceDaSpava;
-        i.SpavaJojSe = SpavaJojSe;
-        i.GladnaMacka = GladnaMacka;
-        i.TraziDaSeKupa = TraziDaSeKupa;
-        i.HoceDaSePreslvlaci = HoceDaSePreslvlaci;
-        i.hoceDaseIgra = hoceDaseIgra;
-        i.kolikoDaJede = kolikoDaJede;
-        i.PojeoHranu = PojeoHranu;
-        i.PodigoHranu = PodigoHranu;
-        i.PaliNovuHranu = PaliNovuHranu;
-        i.DaliSpava = DaliSpava;
-        i.DaLiJeOkupana = DaLiJeOkupana;
-        i.ImaPenu = ImaPenu;
-        i.SobaZaIgruiKadJeMazis = SobaZaIgruiKadJeMazis;
-        i.UsaoUMiniIgricu = UsaoUMiniIgricu;
-        i.PoceoDaIgraMiniIgricu = PoceoDaIgraMiniIgricu;
-        i.paliMiniGamesizLevoMenija = paliMiniGamesizLevoMenija;
-        i.zoviLeaderBoard = zoviLeaderBoard;
-        i.hocedaIgraMiniIgrice = hocedaIgraMiniIgrice;
-        i.GlavnaSoba = GlavnaSoba;
-        i.Kuhinja = Kuhinja;
-        i.DaLiJeUKupatilo = DaLiJeUKupatilo;
-        i.DaLiJeUDressUPSoba = DaLiJeUDressUPSoba;
-        i.DaLiJePromenioJednuKombinaciju = DaLiJePromenioJednuKombinaciju;
-        i.USpavacojSobi = USpavacojSobi;
-        i.MuzickaSoba = MuzickaSoba;
-        i.klavirSoba = klavirSoba;
-        i.AktivanSettingsEkran = AktivanSettingsEkran;
-        i.aktivnidodatniekrani = aktivnidodatniekrani;
-        return i;
-    }
-};
-
-// The host bridge's report that a full-screen advertisement covers the game.
-struct KomunikacijaFlags {
-    static inline bool Chartboost = false;
-    static inline bool pozvaneReklame = false;  // an advertisement was just asked for
-    static inline bool imaVideoReklame = false;  // a rewarded video is ready
-    static inline bool imaAdMobVideo = false;    // only the second video source is ready
-    // A native ad has loaded, and its texts.
-    static inline bool imaNativeAd = false;
-    static inline std::string adtitleFace;
-    static inline std::string adCalltoActionFace;
-    static inline std::string adDescription;
-};
-
-void registerSharedFlags(engine::SharedFlags& flags);
+// The host bridge's report that a full-screen advertisement covers the game, and what it says
+// of the ads it holds.
+#define KOMUNIKACIJA_FLAGS(X)                                                  \
+    X(bool, Chartboost, false)                                                 \
+    X(bool, pozvaneReklame, false)  /* an advertisement was just asked for */  \
+    X(bool, imaVideoReklame, false) /* a rewarded video is ready */            \
+    X(bool, imaAdMobVideo, false)   /* only the second video source is ready */ \
+    X(bool, imaNativeAd, false)     /* a native ad has loaded, with its texts: */ \
+    X(std::string, adtitleFace, "")                                            \
+    X(std::string, adCalltoActionFace, "")                                     \
+    X(std::string, adDescription, "")
+struct KomunikacijaFlags { MACA_SHARED_FLAGS("Komunikacija", KOMUNIKACIJA_FLAGS) };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void UgasiGameObjekatNaVreme::describe(engine::Describe<UgasiGameObjekatNaVreme>& d) {
-    d.field("vreme", &UgasiGameObjekatNaVreme::vreme);
+    MACA_FIELDS(d, vreme);
 }
 
 void UgasiGameObjekatNaVreme::onEnable() {
@@ -24,7 +24,7 @@ void UgasiSe::onEnable() {
     }(this), "Ugasi");
 }
 
-void ugasiMehurice::describe(engine::Describe<ugasiMehurice>& d) { d.field("vreme", &ugasiMehurice::vreme); }
+void ugasiMehurice::describe(engine::Describe<ugasiMehurice>& d) { MACA_FIELDS(d, vreme) }
 
 void ugasiMehurice::onEnable() { engine().destroy(&gameObject(), vreme); }
 
@@ -35,17 +35,16 @@ void LayerSetter::start() {
     if (setsOrder()) r->sortingOrder = order();
 }
 
-void Crop::describe(engine::Describe<Crop>& d) { d.field("pom", &Crop::pom); }
+void Crop::describe(engine::Describe<Crop>& d) { MACA_FIELDS(d, pom) }
 
 void maska::describe(engine::Describe<maska>& d) {
-    d.field("imeLayera", &maska::imeLayera);
-    d.field("no_sortingLayer", &maska::no_sortingLayer);
+    MACA_FIELDS(d, imeLayera, no_sortingLayer);
 }
 
 void glavnaSoba::onEnable() { KontrolaMackeFlags::GlavnaSoba = true; }
 void glavnaSoba::onDisable() { KontrolaMackeFlags::GlavnaSoba = false; }
 
-void UgasiCaleta::describe(engine::Describe<UgasiCaleta>& d) { d.field("kamera", &UgasiCaleta::kamera); }
+void UgasiCaleta::describe(engine::Describe<UgasiCaleta>& d) { MACA_FIELDS(d, kamera) }
 
 void UgasiCaleta::onBecameInvisible() {
     if (Pudla::Mrtav) return;
@@ -61,9 +60,7 @@ void UgasiCaleta::onBecameInvisible() {
 }
 
 void SmoothFollow2D::describe(engine::Describe<SmoothFollow2D>& d) {
-    d.field("target", &SmoothFollow2D::target);
-    d.field("smoothTime", &SmoothFollow2D::smoothTime);
-    d.field("pomeraj", &SmoothFollow2D::pomeraj);
+    MACA_FIELDS(d, target, smoothTime, pomeraj);
 }
 
 void SmoothFollow2D::update() {
@@ -78,7 +75,7 @@ void SmoothFollow2D::update() {
 
 namespace game {
 
-void PrikaciNa::describe(engine::Describe<PrikaciNa>& d) { d.field("roditelj", &PrikaciNa::roditelj); }
+void PrikaciNa::describe(engine::Describe<PrikaciNa>& d) { MACA_FIELDS(d, roditelj) }
 
 void PrikaciNa::awake() {
     if (roditelj) transform().setParent(&roditelj->transform(), false);
@@ -89,8 +86,7 @@ void PrikaciNa::awake() {
 namespace game {
 
 void PokaziNaDugme::describe(engine::Describe<PokaziNaDugme>& d) {
-    d.field("dugme", &PokaziNaDugme::dugme);
-    d.field("pomeraj", &PokaziNaDugme::pomeraj);
+    MACA_FIELDS(d, dugme, pomeraj);
 }
 
 void PokaziNaDugme::onEnable() { lateUpdate(); }

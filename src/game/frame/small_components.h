@@ -4,6 +4,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/registry.h"
+#include "engine/core/shared_flags.h"
 #include "engine/core/render.h"
 
 namespace game {

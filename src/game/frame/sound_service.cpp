@@ -18,11 +18,8 @@ engine::AudioSource* pick(const engine::Component& owner, const std::vector<engi
 }  // namespace
 
 void ZvuciSve::describe(engine::Describe<ZvuciSve>& d) {
-    d.field("Zvuci", &ZvuciSve::Zvuci);
-    d.op("PustiZvuk", &ZvuciSve::PustiZvuk);
-    d.op("PustiLoop", &ZvuciSve::PustiLoop);
-    d.op("ZaustaviLoop", &ZvuciSve::ZaustaviLoop);
-    d.op("ZaustaviZvuk", &ZvuciSve::ZaustaviZvuk);
+    MACA_FIELDS(d, Zvuci);
+    MACA_OPS(d, PustiZvuk, PustiLoop, ZaustaviLoop, ZaustaviZvuk);
 }
 
 engine::AudioSource* ZvuciSve::at(int i, const char* op) { return pick(*this, Zvuci, i, op); }
@@ -45,8 +42,8 @@ void ZvuciSve::ZaustaviZvuk() {
 }
 
 void ZvuciMaster::describe(engine::Describe<ZvuciMaster>& d) {
-    d.field("Zvuci", &ZvuciMaster::Zvuci);
-    d.op("PustiZvuk", &ZvuciMaster::PustiZvuk);
+    MACA_FIELDS(d, Zvuci);
+    MACA_OPS(d, PustiZvuk);
 }
 
 void ZvuciMaster::PustiZvuk(int i) {
@@ -59,11 +56,8 @@ void ZvuciMaster::PustiZvuk(int i) {
 }
 
 void ZvuciSkripta::describe(engine::Describe<ZvuciSkripta>& d) {
-    d.field("Zvuci", &ZvuciSkripta::Zvuci);
-    d.op("PustiZvuk", &ZvuciSkripta::PustiZvuk);
-    d.op("PustiLoop", &ZvuciSkripta::PustiLoop);
-    d.op("ZaustaviLoop", &ZvuciSkripta::ZaustaviLoop);
-    d.op("ZaustaviSveLoopove", &ZvuciSkripta::ZaustaviSveLoopove);
+    MACA_FIELDS(d, Zvuci);
+    MACA_OPS(d, PustiZvuk, PustiLoop, ZaustaviLoop, ZaustaviSveLoopove);
 }
 
 void ZvuciSkripta::start() { engine().markDontDestroyOnLoad(gameObject()); }

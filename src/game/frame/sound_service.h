@@ -19,6 +19,8 @@ public:
 // others are silenced.
 class ZvuciSve : public engine::Component, public SoundList {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(PustiZvuk, PustiLoop, ZaustaviLoop, ZaustaviZvuk)
     std::vector<engine::AudioSource*> Zvuci;
     static void describe(engine::Describe<ZvuciSve>& d);
     const std::vector<engine::AudioSource*>& sounds() const override { return Zvuci; }
@@ -35,6 +37,8 @@ private:
 // Mastermind's sounds: a sound always starts again from the beginning.
 class ZvuciMaster : public engine::Component, public SoundList {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(PustiZvuk)
     std::vector<engine::AudioSource*> Zvuci;
     static void describe(engine::Describe<ZvuciMaster>& d);
     const std::vector<engine::AudioSource*>& sounds() const override { return Zvuci; }

@@ -3,16 +3,13 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
 void Tutorial::describe(engine::Describe<Tutorial>& d) {
-    d.field("Tutorial1", &Tutorial::Tutorial1);
-    d.field("Tutorial2", &Tutorial::Tutorial2);
-    d.field("Tutorial3", &Tutorial::Tutorial3);
-    d.field("HolderPrviMeni", &Tutorial::HolderPrviMeni);
-    d.op("Napred", &Tutorial::Napred);
-    d.op("Nazad", &Tutorial::Nazad);
+    MACA_FIELDS(d, Tutorial1, Tutorial2, Tutorial3, HolderPrviMeni);
+    MACA_OPS(d, Napred, Nazad);
 }
 
 void Tutorial::onEnable() {
@@ -50,7 +47,7 @@ void Tutorial::update() {
     engine::Engine& e = engine();
     const float unlimited = std::numeric_limits<float>::max();
     const std::string pressed = press_.pressed(e, e.mainCamera(), unlimited);
-    if (pressed == "DugmeBack" || pressed == "DugmeForw") e.send("ZvuciMaster", "PustiZvuk", 1);
+    if (pressed == "DugmeBack" || pressed == "DugmeForw") e.send("ZvuciMaster", ZvuciMaster::Op::PustiZvuk, 1);
     const std::string released = press_.released(e, e.mainCamera(), unlimited);
     if (released == "DugmeForw") Napred();
     else if (released == "DugmeBack") Nazad();

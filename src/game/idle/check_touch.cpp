@@ -9,10 +9,8 @@
 namespace game {
 
 void CheckTouch::describe(engine::Describe<CheckTouch>& d) {
-    d.field("slider", &CheckTouch::slider);
-    d.field("icon", &CheckTouch::icon);
-    d.op("TouchCheck", &CheckTouch::TouchCheck);
-    d.op("CheckValue", &CheckTouch::CheckValue);
+    MACA_FIELDS(d, slider, icon);
+    MACA_OPS(d, TouchCheck, CheckValue);
 }
 
 void CheckTouch::Show(engine::Engine& e, bool useAd, std::function<void()> action) {

@@ -5,7 +5,7 @@
 namespace game {
 
 void ChestTouchOpener::describe(engine::Describe<ChestTouchOpener>& d) {
-    d.op("ShowChestTouch", &ChestTouchOpener::ShowChestTouch);
+    MACA_OPS(d, ShowChestTouch);
 }
 
 void ChestTouchOpener::ShowChestTouch(int useAd) { CheckTouch::Show(engine(), useAd != 0); }

@@ -6,14 +6,8 @@
 namespace game {
 
 void RandomTerror::describe(engine::Describe<RandomTerror>& d) {
-    d.field("scene", &RandomTerror::scene);
-    d.field("animator", &RandomTerror::animator);
-    d.op("Idel", &RandomTerror::Idel);
-    d.op("Stare", &RandomTerror::Stare);
-    d.op("Finger", &RandomTerror::Finger);
-    d.op("Hide", &RandomTerror::Hide);
-    d.op("Face", &RandomTerror::Face);
-    d.op("HideMove", &RandomTerror::HideMove);
+    MACA_FIELDS(d, scene, animator);
+    MACA_OPS(d, Idel, Stare, Finger, Hide, Face, HideMove);
 }
 
 void RandomTerror::start() {

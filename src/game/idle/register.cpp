@@ -8,7 +8,10 @@
 
 namespace game {
 
-void registerIdle(engine::Registry& r) {
+void registerIdle(engine::Engine& e) {
+    // The panel of an earlier launch is gone with that launch's objects.
+    e.flags().onReset([] { CheckTouch::Instance = nullptr; });
+    engine::Registry& r = e.registry();
     r.add<RandomTerror>("RandomTerror");
     r.add<CheckTouch>("CheckTouch");
     r.add<CheckTouchTap>("CheckTouchTap");

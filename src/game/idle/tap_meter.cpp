@@ -7,8 +7,7 @@
 namespace game {
 
 void TapMeter::describe(engine::Describe<TapMeter>& d) {
-    d.field("fill", &TapMeter::fill);
-    d.field("shownFull", &TapMeter::shownFull);
+    MACA_FIELDS(d, fill, shownFull);
 }
 
 void TapMeter::setValue(float v) {

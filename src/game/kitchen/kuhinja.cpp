@@ -4,7 +4,7 @@
 
 namespace game {
 
-void kuhinja::describe(engine::Describe<kuhinja>& d) { d.field("slotovi", &kuhinja::slotovi); }
+void kuhinja::describe(engine::Describe<kuhinja>& d) { MACA_FIELDS(d, slotovi) }
 
 void kuhinja::onEnable() {
     KontrolaMackeFlags::Kuhinja = true;

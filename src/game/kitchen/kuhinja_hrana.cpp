@@ -2,12 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "game/kitchen/tanjir.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
 void kuhinjaHrana::describe(engine::Describe<kuhinjaHrana>& d) {
-    d.field("kojaHrana", &kuhinjaHrana::kojaHrana);
-    d.field("efekat", &kuhinjaHrana::efekat);
+    MACA_FIELDS(d, kojaHrana, efekat);
 }
 
 void kuhinjaHrana::onEnable() {
@@ -19,7 +19,7 @@ void kuhinjaHrana::onEnable() {
 engine::Routine kuhinjaHrana::dopuni() {
     co_await engine::wait(1.0);
     // The eaten food is already hidden; the plate has shown nothing until now.
-    engine().send("ZvuciSve", "PustiZvuk", 1);
+    engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 1);
     if (efekat) efekat->setActive(true);
     pokaziHranu(gameObject(), kojaHrana);
     setEnabled(false);

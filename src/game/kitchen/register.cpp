@@ -8,7 +8,11 @@
 
 namespace game {
 
-void registerKitchen(engine::Registry& r) {
+void registerKitchen(engine::Engine& e) {
+    slotHranaRandom::registerFlags(e.flags());
+    slotHranaRandom1::registerFlags(e.flags());
+    slotHranaRandom2::registerFlags(e.flags());
+    engine::Registry& r = e.registry();
     r.add<kuhinja>("kuhinja");
     r.add<slotHranaRandom>("slotHranaRandom");
     r.add<slotHranaRandom1>("slotHranaRandom1");

@@ -5,6 +5,7 @@
 // the third at nobody. They compare the values drawn (kept class-wide, across kitchen visits),
 // never what a plate ends up showing, so two plates may still meet on the same food.
 #include "engine/core/registry.h"
+#include "engine/core/shared_flags.h"
 
 namespace game {
 
@@ -31,9 +32,10 @@ protected:
 };
 
 // The first plate.
+#define SLOT_HRANA_RANDOM_FLAGS(X) X(int, HranaPrva, 0)
 class slotHranaRandom : public PrvoPunjenjeTanjira {
 public:
-    static inline int HranaPrva = 0;
+    MACA_SHARED_FLAGS("slotHranaRandom", SLOT_HRANA_RANDOM_FLAGS)
     static void describe(engine::Describe<slotHranaRandom>& d) { opisi(d); }
 
 private:
@@ -42,9 +44,10 @@ private:
 };
 
 // The second plate.
+#define SLOT_HRANA_RANDOM1_FLAGS(X) X(int, HranaDruga, 0)
 class slotHranaRandom1 : public PrvoPunjenjeTanjira {
 public:
-    static inline int HranaDruga = 0;
+    MACA_SHARED_FLAGS("slotHranaRandom1", SLOT_HRANA_RANDOM1_FLAGS)
     static void describe(engine::Describe<slotHranaRandom1>& d) { opisi(d); }
 
 private:
@@ -53,9 +56,10 @@ private:
 };
 
 // The third plate.
+#define SLOT_HRANA_RANDOM2_FLAGS(X) X(int, HranaTreca, 0)
 class slotHranaRandom2 : public PrvoPunjenjeTanjira {
 public:
-    static inline int HranaTreca = 0;
+    MACA_SHARED_FLAGS("slotHranaRandom2", SLOT_HRANA_RANDOM2_FLAGS)
     static void describe(engine::Describe<slotHranaRandom2>& d) { opisi(d); }
 
 private:

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void SlotScript::describe(engine::Describe<SlotScript>& d) { d.field("Dest", &SlotScript::Dest); }
+void SlotScript::describe(engine::Describe<SlotScript>& d) { MACA_FIELDS(d, Dest) }
 
 void SlotScript::start() { Dest = {-1000, 0, 0}; }
 

@@ -5,10 +5,7 @@
 namespace game {
 
 void ugasiOblakGladnaMacka::describe(engine::Describe<ugasiOblakGladnaMacka>& d) {
-    d.field("upaliSvetlo", &ugasiOblakGladnaMacka::upaliSvetlo);
-    d.field("ugasiSvetlo", &ugasiOblakGladnaMacka::ugasiSvetlo);
-    d.field("aktivan1", &ugasiOblakGladnaMacka::aktivan1);
-    d.field("aktivan2", &ugasiOblakGladnaMacka::aktivan2);
+    MACA_FIELDS(d, upaliSvetlo, ugasiSvetlo, aktivan1, aktivan2);
 }
 
 void ugasiOblakGladnaMacka::onEnable() {

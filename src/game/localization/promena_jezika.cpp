@@ -15,15 +15,11 @@ constexpr float kDuzinaZraka = 30;
 }  // namespace
 
 void PromenaJezika::describe(engine::Describe<PromenaJezika>& d) {
-    d.field("IkoniceJezici", &PromenaJezika::IkoniceJezici);
-    d.field("ImeJezika", &PromenaJezika::ImeJezika);
-    d.field("ImenaJezika", &PromenaJezika::ImenaJezika);
+    MACA_FIELDS(d, IkoniceJezici, ImeJezika, ImenaJezika);
     opisiFontove(d);
-    d.field("HudCamera", &PromenaJezika::HudCamera);
-    d.field("kontrolaZvuka", &PromenaJezika::kontrolaZvuka);
+    MACA_FIELDS(d, HudCamera, kontrolaZvuka);
     d.field("xmlParser", &PromenaJezika::parser);
-    d.op("DugmeJezik", &PromenaJezika::DugmeJezik);
-    d.op("SledeciJezik", &PromenaJezika::SledeciJezik);
+    MACA_OPS(d, DugmeJezik, SledeciJezik);
 }
 
 std::string PromenaJezika::imeZa(int i) const {
@@ -66,7 +62,7 @@ void PromenaJezika::SledeciJezik() {
 
 void PromenaJezika::DugmeJezik() {
     if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(0);
-    else engine().send("ZvuciSve", "PustiZvuk", 0);
+    else engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 0);
     SledeciJezik();
 }
 

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void registerLocalization(engine::Registry& r) {
+void registerLocalization(engine::Engine& e) {
+    engine::Registry& r = e.registry();
     r.add<xmlParser>("xmlParser");
     r.add<xmlPrvaScena>("xmlPrvaScena");
     r.add<XMLFood>("XMLFood");

@@ -18,16 +18,14 @@ void naSloj(engine::Component& c, const std::string& sloj, int red) {
 }  // namespace
 
 void TextLayer::describe(engine::Describe<TextLayer>& d) {
-    d.field("NazivLayera", &TextLayer::NazivLayera);
-    d.field("sortingOrder", &TextLayer::sortingOrder);
+    MACA_FIELDS(d, NazivLayera, sortingOrder);
 }
 
 void TextLayer::start() { naSloj(*this, NazivLayera, sortingOrder); }
 
 void textLayers::describe(engine::Describe<textLayers>& d) {
-    d.field("sortingID", &textLayers::sortingID);
-    d.field("sortingLayer", &textLayers::sortingLayer);
-    d.op("RefreshText", &textLayers::RefreshText);
+    MACA_FIELDS(d, sortingID, sortingLayer);
+    MACA_OPS(d, RefreshText);
 }
 
 void textLayers::RefreshText() { naSloj(*this, sortingID, sortingLayer); }

@@ -34,11 +34,9 @@ constexpr std::size_t kPrviSpojeni = 104, kPoslednjiSpojeni = 111;
 }  // namespace
 
 void uniqueLocalization::describe(engine::Describe<uniqueLocalization>& d) {
-    d.field("texts", &uniqueLocalization::texts);
-    d.field("basicPosAndScalesSet", &uniqueLocalization::basicPosAndScalesSet);
+    MACA_FIELDS(d, texts, basicPosAndScalesSet);
     opisiFontove(d, "StandardFont", "thaiFont");
-    d.op("ChangeLanguage", &uniqueLocalization::ChangeLanguage);
-    d.op("ChangeLanguageByIndex", &uniqueLocalization::ChangeLanguageByIndex);
+    MACA_OPS(d, ChangeLanguage, ChangeLanguageByIndex);
 }
 
 void uniqueLocalization::ChangeLanguage(const std::string& kljuc) {

@@ -12,12 +12,9 @@
 namespace game {
 
 void xmlParser::describe(engine::Describe<xmlParser>& d) {
-    d.field("Tekstovi", &xmlParser::Tekstovi);
+    MACA_FIELDS(d, Tekstovi);
     opisiFontove(d);
-    d.op("PromeniJezik", &xmlParser::PromeniJezik);
-    d.op("PromeniFontZaTai", &xmlParser::PromeniFontZaTai);
-    d.op("VartiObicanFont", &xmlParser::VartiObicanFont);
-    d.op("SrediArapskiObicni", &xmlParser::SrediArapskiObicni);
+    MACA_OPS(d, PromeniJezik, PromeniFontZaTai, VartiObicanFont, SrediArapskiObicni);
 }
 
 std::string xmlParser::kljuc() const {

@@ -12,12 +12,9 @@
 namespace game {
 
 void xmlPrvaScena::describe(engine::Describe<xmlPrvaScena>& d) {
-    d.field("TextMic", &xmlPrvaScena::TextMic);
-    d.field("TextContinue", &xmlPrvaScena::TextContinue);
-    d.field("otherTexts", &xmlPrvaScena::otherTexts);
-    d.field("indexes", &xmlPrvaScena::indexes);
+    MACA_FIELDS(d, TextMic, TextContinue, otherTexts, indexes);
     opisiFontove(d);
-    d.op("Ucitaj", &xmlPrvaScena::Ucitaj);
+    MACA_OPS(d, Ucitaj);
 }
 
 std::vector<engine::TextRenderer*> xmlPrvaScena::sviTekstovi() const {

@@ -10,6 +10,8 @@
 #include "game/needs/reminders_hookup.h"
 #include "platform/clock.h"
 #include "platform/local_time.h"
+#include "game/cat/kontrola_macke.h"
+#include "game/pet/glavni_ekran.h"
 
 namespace game {
 
@@ -32,33 +34,15 @@ float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 }  // namespace
 
 void KontrolaEnergija::describe(engine::Describe<KontrolaEnergija>& d) {
-    d.field("energijaSpavacaSobaText", &KontrolaEnergija::energijaSpavacaSobaText);
-    d.field("energijaSobazaIgranjeText", &KontrolaEnergija::energijaSobazaIgranjeText);
-    d.field("energijaSobaDressText", &KontrolaEnergija::energijaSobaDressText);
-    d.field("energijaKuhinjaText", &KontrolaEnergija::energijaKuhinjaText);
-    d.field("energijaKupatiloText", &KontrolaEnergija::energijaKupatiloText);
-    d.field("spavacaSobaCutof", &KontrolaEnergija::spavacaSobaCutof);
-    d.field("sobaZaIgruCutof", &KontrolaEnergija::sobaZaIgruCutof);
-    d.field("sobaZaDressCutof", &KontrolaEnergija::sobaZaDressCutof);
-    d.field("kuhinjaCutof", &KontrolaEnergija::kuhinjaCutof);
-    d.field("kupatiloCutof", &KontrolaEnergija::kupatiloCutof);
-    d.field("ikoniceSpavaca", &KontrolaEnergija::ikoniceSpavaca);
-    d.field("ikoniceSobaZaIgru", &KontrolaEnergija::ikoniceSobaZaIgru);
-    d.field("ikoniceDressUpSoba", &KontrolaEnergija::ikoniceDressUpSoba);
-    d.field("ikoniceKuhinja", &KontrolaEnergija::ikoniceKuhinja);
-    d.field("ikoniceKupatilo", &KontrolaEnergija::ikoniceKupatilo);
-    d.field("StepenSmanjivanjaEnergije", &KontrolaEnergija::StepenSmanjivanjaEnergije);
-    d.field("StepenPovecanjaEnergije", &KontrolaEnergija::StepenPovecanjaEnergije);
-    d.field("StepenSmanjivanjaEnergijeSobaIgra", &KontrolaEnergija::StepenSmanjivanjaEnergijeSobaIgra);
-    d.field("StepenPovecanjaEnergijeSobaIgra", &KontrolaEnergija::StepenPovecanjaEnergijeSobaIgra);
-    d.field("StepenSmanjivanjaEnergijeSobaDress", &KontrolaEnergija::StepenSmanjivanjaEnergijeSobaDress);
-    d.field("StepenPovecanjaEnergijeSobaDress", &KontrolaEnergija::StepenPovecanjaEnergijeSobaDress);
-    d.field("StepenSmanjivanjaEnergijeKuhinja", &KontrolaEnergija::StepenSmanjivanjaEnergijeKuhinja);
-    d.field("StepenPovecanjaEnergijeKuhinja", &KontrolaEnergija::StepenPovecanjaEnergijeKuhinja);
-    d.field("StepenSmanjivanjaEnergijeKupatilo", &KontrolaEnergija::StepenSmanjivanjaEnergijeKupatilo);
-    d.field("StepenPovecanjaEnergijeKupatilo", &KontrolaEnergija::StepenPovecanjaEnergijeKupatilo);
-    d.op("PopioPotionSpavacaSoba", &KontrolaEnergija::PopioPotionSpavacaSoba);
-    d.op("IzracnajEnergijuKupatila", &KontrolaEnergija::IzracnajEnergijuKupatila);
+    MACA_FIELDS(d, energijaSpavacaSobaText, energijaSobazaIgranjeText, energijaSobaDressText,
+                energijaKuhinjaText, energijaKupatiloText, spavacaSobaCutof, sobaZaIgruCutof,
+                sobaZaDressCutof, kuhinjaCutof, kupatiloCutof, ikoniceSpavaca, ikoniceSobaZaIgru,
+                ikoniceDressUpSoba, ikoniceKuhinja, ikoniceKupatilo, StepenSmanjivanjaEnergije,
+                StepenPovecanjaEnergije, StepenSmanjivanjaEnergijeSobaIgra, StepenPovecanjaEnergijeSobaIgra,
+                StepenSmanjivanjaEnergijeSobaDress, StepenPovecanjaEnergijeSobaDress,
+                StepenSmanjivanjaEnergijeKuhinja, StepenPovecanjaEnergijeKuhinja,
+                StepenSmanjivanjaEnergijeKupatilo, StepenPovecanjaEnergijeKupatilo);
+    MACA_OPS(d, PopioPotionSpavacaSoba, IzracnajEnergijuKupatila);
 }
 
 // ---- showing --------------------------------------------------------------------------
@@ -236,7 +220,7 @@ void KontrolaEnergija::PodesiSpavacuSobu() {
     F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
     iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
     if (!kontrolaEkranaFlags::izIgrica && !izIgricaPriUlasku && !onResume)
-        engine().send("Glavni", "EnergijaSpavacaSobaNaPocetku", static_cast<int>(energijaSpavacaSoba));
+        engine().send("Glavni", glavniEkran::Op::EnergijaSpavacaSobaNaPocetku, static_cast<int>(energijaSpavacaSoba));
 }
 
 void KontrolaEnergija::PodesiSobuZaIgru() {
@@ -444,7 +428,7 @@ void KontrolaEnergija::stepSleep(float dt) {
             F::SpavaJojSe = !(energijaSpavacaSoba > 49);
         }
         F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-        if (energijaSpavacaSoba >= 100 && F::DaliSpava) engine().send("Glavni", "UpaliSvetlo");
+        if (energijaSpavacaSoba >= 100 && F::DaliSpava) engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
         if (energijaSpavacaSoba >= 0) fill(spavacaSobaCutof, energijaSpavacaSoba);
         afterSleepChange();
         storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
@@ -455,7 +439,7 @@ void KontrolaEnergija::stepSleep(float dt) {
         energijaSpavacaSoba = lerp(energijaSpavacaSoba, 101, 0.8f * dt);
         if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
             jednomPosaljiporuku = false;
-            engine().send("Glavni", "UpaliSvetlo");
+            engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
         }
         F::SpavaJojSe = !(energijaSpavacaSoba > 49);
         if (energijaSpavacaSoba <= 100) {
@@ -469,7 +453,7 @@ void KontrolaEnergija::stepSleep(float dt) {
     energijaSpavacaSoba += 1;
     if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
         jednomPosaljiporuku = false;
-        engine().send("Glavni", "UpaliSvetlo");
+        engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
     }
     F::SpavaJojSe = !(energijaSpavacaSoba > 49);
     F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
@@ -573,7 +557,7 @@ void KontrolaEnergija::stepCleanliness() {
             F::TraziDaSeKupa = true;
             if (porukaTraziDaKupa) {
                 porukaTraziDaKupa = false;
-                engine().send("KontrolaMacke", "PodesiDaLiJePrljava");  // the flies come
+                engine().send("KontrolaMacke", KontrolaMacke::Op::PodesiDaLiJePrljava);  // the flies come
             }
         }
         changed = true;

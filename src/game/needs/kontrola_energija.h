@@ -14,6 +14,9 @@ namespace game {
 
 class KontrolaEnergija : public engine::Component, public KontrolaEnergijaFlags {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(PopioPotionSpavacaSoba, IzracnajEnergijuKupatila)
+
     // Levels.
     float energijaSpavacaSoba = 0;
     float energijaSobaIgra = 0;

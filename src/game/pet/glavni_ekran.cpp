@@ -5,6 +5,10 @@
 #include "engine/store/store.h"
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
+#include "game/bedroom/spavaca_soba.h"
+#include "game/cat/kontrola_macke.h"
+#include "game/frame/screen_switchers.h"
+#include "game/needs/kontrola_energija.h"
 
 namespace game {
 
@@ -15,63 +19,17 @@ const engine::Color kSvetlo{1, 1, 1, 1};  // a lit room: the scene as drawn
 }  // namespace
 
 void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
-    d.field("DugmiciDole", &glavniEkran::DugmiciDole);
-    d.field("DugmiciDoleIznad", &glavniEkran::DugmiciDoleIznad);
-    d.field("DugmiciLevo", &glavniEkran::DugmiciLevo);
-    d.field("DugmiciDesno", &glavniEkran::DugmiciDesno);
-    d.field("SobePozadine", &glavniEkran::SobePozadine);
-    d.field("SobeDugmiciEkrani", &glavniEkran::SobeDugmiciEkrani);
-    d.field("AktivnaStanja", &glavniEkran::AktivnaStanja);
-    d.field("SobeTutorijali", &glavniEkran::SobeTutorijali);
-    d.field("rukaPokazivac", &glavniEkran::rukaPokazivac);
-    d.field("SijalicaOnOFF", &glavniEkran::SijalicaOnOFF);
-    d.field("Pokloni", &glavniEkran::Pokloni);
-    d.field("naocare", &glavniEkran::naocare);
-    d.field("Odelo", &glavniEkran::Odelo);
-    d.field("Pesmica", &glavniEkran::Pesmica);
-    d.field("ImePesme", &glavniEkran::ImePesme);
-    d.field("StrelicaPadajuci", &glavniEkran::StrelicaPadajuci);
-    d.field("PadajuciAnim", &glavniEkran::PadajuciAnim);
-    d.field("MackaAnim", &glavniEkran::MackaAnim);
-    d.field("SkriptaMacka", &glavniEkran::SkriptaMacka);
-    d.field("kontrolaZvuka", &glavniEkran::kontrolaZvuka);
-    d.field("MackaCela", &glavniEkran::MackaCela);
-    d.field("SpavanjeGame", &glavniEkran::SpavanjeGame);
-    d.field("splash", &glavniEkran::splash);
-    d.field("Poljubac", &glavniEkran::Poljubac);
-    d.field("poklonKutija", &glavniEkran::poklonKutija);
-    d.field("zvezdicePotion", &glavniEkran::zvezdicePotion);
-    d.field("OblacicGladnaMacka", &glavniEkran::OblacicGladnaMacka);
-    d.field("watchVideoEkarn", &glavniEkran::watchVideoEkarn);
-    d.field("tryTheseEkran", &glavniEkran::tryTheseEkran);
-    d.field("DressUpEkran", &glavniEkran::DressUpEkran);
-    d.field("HudCamera", &glavniEkran::HudCamera);
-    d.field("Tamna", &glavniEkran::Tamna);
-    d.field("trenutnaSoba", &glavniEkran::trenutnaSoba);
-    d.field("prethodnaSoba", &glavniEkran::prethodnaSoba);
-    d.field("Svetlo", &glavniEkran::Svetlo);
-    d.field("vracaSeSaSpavanja", &glavniEkran::vracaSeSaSpavanja);
-    d.field("DaLiSpavaMacka", &glavniEkran::DaLiSpavaMacka);
-    d.field("MeniCarolsGore", &glavniEkran::MeniCarolsGore);
-    d.field("trenutnaPesma", &glavniEkran::trenutnaPesma);
-    d.field("randPesme", &glavniEkran::randPesme);
-    d.field("kojaAnimPesme", &glavniEkran::kojaAnimPesme);
-    d.op("UkljuciSobu", &glavniEkran::UkljuciSobu);
-    d.op("EnergijaSpavacaSobaNaPocetku", &glavniEkran::EnergijaSpavacaSobaNaPocetku);
-    d.op("UpaliSvetlo", &glavniEkran::UpaliSvetlo);
-    d.op("UpaliCarolsizHowToPlay", &glavniEkran::UpaliCarolsizHowToPlay);
-    d.op("UpaliPianoizHowToPlay", &glavniEkran::UpaliPianoizHowToPlay);
-    d.op("UpaliMiniIgriceIzMisli", &glavniEkran::UpaliMiniIgriceIzMisli);
-    d.op("HoceDaIgraMiniIgrice", &glavniEkran::HoceDaIgraMiniIgrice);
-    d.op("OblaciczaKlavir", &glavniEkran::OblaciczaKlavir);
-    d.op("StartSlushaAnim", &glavniEkran::StartSlushaAnim);
-    d.op("StartSpeak", &glavniEkran::StartSpeak);
-    d.op("ProveriTutorijal", &glavniEkran::ProveriTutorijal);
-    d.op("UpaliOblacicPrviTut", &glavniEkran::UpaliOblacicPrviTut);
-    d.op("PoslePaljenjaSvetla", &glavniEkran::PoslePaljenjaSvetla);
-    d.op("UkljuciPrethodnu", &glavniEkran::UkljuciPrethodnu);
-    d.op("PokreniCarols", &glavniEkran::PokreniCarols);
-    d.op("UgasiCarols", &glavniEkran::UgasiCarols);
+    MACA_FIELDS(d, DugmiciDole, DugmiciDoleIznad, DugmiciLevo, DugmiciDesno, SobePozadine, SobeDugmiciEkrani,
+                AktivnaStanja, SobeTutorijali, rukaPokazivac, SijalicaOnOFF, Pokloni, naocare, Odelo, Pesmica,
+                ImePesme, StrelicaPadajuci, PadajuciAnim, MackaAnim, SkriptaMacka, kontrolaZvuka, MackaCela,
+                SpavanjeGame, splash, Poljubac, poklonKutija, zvezdicePotion, OblacicGladnaMacka,
+                watchVideoEkarn, tryTheseEkran, DressUpEkran, HudCamera, Tamna, trenutnaSoba, prethodnaSoba,
+                Svetlo, vracaSeSaSpavanja, DaLiSpavaMacka, MeniCarolsGore, trenutnaPesma, randPesme,
+                kojaAnimPesme);
+    MACA_OPS(d, UkljuciSobu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo, UpaliCarolsizHowToPlay,
+             UpaliPianoizHowToPlay, UpaliMiniIgriceIzMisli, HoceDaIgraMiniIgrice, OblaciczaKlavir,
+             StartSlushaAnim, StartSpeak, ProveriTutorijal, UpaliOblacicPrviTut, PoslePaljenjaSvetla,
+             UkljuciPrethodnu, PokreniCarols, UgasiCarols);
 }
 
 // ---- small helpers ------------------------------------------------------------------
@@ -99,7 +57,7 @@ void glavniEkran::lampa(bool lit) {
 }
 
 void glavniEkran::macka(int code) {
-    if (SkriptaMacka) SkriptaMacka->sendMessage("PremiumAnimacije", code);
+    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::PremiumAnimacije, code);
 }
 
 void glavniEkran::zvuk(int i) {
@@ -135,7 +93,7 @@ void glavniEkran::awake() {
 }
 
 void glavniEkran::start() {
-    if (SkriptaMacka) SkriptaMacka->sendMessage("PodesiDaLiJePrljava");
+    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::PodesiDaLiJePrljava);
     if (kontrolaEkranaFlags::izIgrica) UkljuciSobu(0);
     engine::Store* s = engine().store();
     const int naoc = s ? s->getInt("naocare", 0) : 0;
@@ -162,7 +120,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             Svetlo = true;
             F::DaliSpava = false;
             stopRoutine("UpaliZZZ");
-            if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
+            if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
             setActive(SpavanjeGame, false);
             engine().ambient = Tamna;
             setActiveAt(SobeTutorijali, 9, false);
@@ -173,7 +131,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             log(" +++++ PALIM IDLE ANIM ");
             macka(1);
         } else {
-            if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
+            if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
             macka(42);
             Svetlo = true;
             F::DaliSpava = true;
@@ -267,7 +225,7 @@ void glavniEkran::UkljuciSobu(int r) {
     setActiveAt(DugmiciDesno, 4, false);
     switch (r) {
     case 0:
-        engine().send("KontrolaEkrana", "UpaliEkran", 5);
+        engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 5);
         zajednickiReset();
         break;
     case 1:
@@ -282,7 +240,7 @@ void glavniEkran::UkljuciSobu(int r) {
             lampa(false);
         }
         setActive(OblacicGladnaMacka, false);
-        if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
+        if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
         break;
     case 6:
         setActive(DugmiciDole, false);
@@ -301,7 +259,7 @@ void glavniEkran::UkljuciSobu(int r) {
     show(AktivnaStanja, r);
     show(SobePozadine, r);
     show(SobeDugmiciEkrani, r);
-    if (r != 1 && SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
+    if (r != 1 && SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
 }
 
 // Whatever way a room is left (its own back button, another room's button, the settings
@@ -398,7 +356,7 @@ void glavniEkran::dugme(const std::string& n) {
             macka(1);
         }
         zvuk(0);
-        engine().send("KontrolaEkrana", "UpaliEkran", 7);
+        engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 7);
     } else if (n == "DuugmmeClose") {
         zvuk(0);
         log("DuugmmeClose " + std::to_string(prethodnaSoba));
@@ -538,7 +496,7 @@ void glavniEkran::dugmeSpavanje() {
         F::DaliSpava = false;
         loop(12, false);
         stopRoutine("UpaliZZZ");
-        if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
+        if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
         setActive(SpavanjeGame, false);
         e.ambient = kSvetlo;
         const int energija = e.store() ? e.store()->getInt("EnergijaSpavacaSoba", 0) : 0;
@@ -581,7 +539,7 @@ void glavniEkran::dugmeSpavanje() {
         return;
     }
     // Willing: lights out, and she goes to sleep.
-    if (SkriptaMacka) SkriptaMacka->sendMessage("OnemoguciKlik");
+    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
     setActiveAt(SobeTutorijali, 9, false);
     setActiveAt(rukaPokazivac, 5, false);
     Svetlo = true;
@@ -603,7 +561,7 @@ void glavniEkran::UpaliSvetlo() {
     setActiveAt(SobeTutorijali, 13, true);
     setActive(SpavanjeGame, false);
     stopRoutine("UpaliZZZ");
-    if (SkriptaMacka) SkriptaMacka->sendMessage("OmoguciKlik");
+    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
     loop(12, false);
     vracaSeSaSpavanja = true;
     macka(1);
@@ -621,9 +579,9 @@ void glavniEkran::dugmePotion() {
     }
     s->setInt("kolicinaPotoins", c - 1);
     log("DugmePotion " + std::to_string(c - 1));
-    if (e.find("Dugmici")) e.send("Dugmici", "PopioPotionSpavacaSoba");
+    if (e.find("Dugmici")) e.send("Dugmici", KontrolaEnergija::Op::PopioPotionSpavacaSoba);
     if (e.find("Komunikacija")) e.send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
-    if (e.find("SpavanjeRoom")) e.send("SpavanjeRoom", "PodesiBrojPotiona");
+    if (e.find("SpavanjeRoom")) e.send("SpavanjeRoom", spavacaSoba::Op::PodesiBrojPotiona);
     setActive(zvezdicePotion, true);
     zvuk(33);
 }
@@ -683,7 +641,7 @@ void glavniEkran::UpaliMiniIgriceIzMisli() {
             F::zoviLeaderBoard = true;
             F::paliMiniGamesizLevoMenija = true;
             log("MINI GAMES");
-            engine().send("KontrolaEkrana", "UpaliEkran", 4);
+            engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 4);
         } else {
             macka(13);
         }

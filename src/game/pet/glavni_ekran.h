@@ -23,6 +23,9 @@ class ZvuciSve;
 
 class glavniEkran : public engine::Component {
 public:
+    // Sent by name from other code.
+    MACA_OP_NAMES(UkljuciPrethodnu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo)
+
     // Lists by index; what each index means is fixed (see the scene and the room switch).
     std::vector<engine::GameObject*> DugmiciDole;       // play room, dress-up, kitchen, bathroom, bedroom
     std::vector<engine::GameObject*> DugmiciDoleIznad;  // one highlight per bottom button

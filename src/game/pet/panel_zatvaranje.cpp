@@ -11,10 +11,7 @@ constexpr const char* kZatvori = "ZatvoriPanel";
 }
 
 void ZatvoriPanel::describe(engine::Describe<ZatvoriPanel>& d) {
-    d.field("dugme", &ZatvoriPanel::dugme);
-    d.field("HudCamera", &ZatvoriPanel::HudCamera);
-    d.field("kontrolaZvuka", &ZatvoriPanel::kontrolaZvuka);
-    d.field("dodatniEkran", &ZatvoriPanel::dodatniEkran);
+    MACA_FIELDS(d, dugme, HudCamera, kontrolaZvuka, dodatniEkran);
 }
 
 void ZatvoriPanel::onEnable() {

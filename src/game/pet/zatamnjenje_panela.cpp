@@ -5,8 +5,7 @@
 namespace game {
 
 void ZatamnjenjePanela::describe(engine::Describe<ZatamnjenjePanela>& d) {
-    d.field("paneli", &ZatamnjenjePanela::paneli);
-    d.field("zavesa", &ZatamnjenjePanela::zavesa);
+    MACA_FIELDS(d, paneli, zavesa);
 }
 
 bool ZatamnjenjePanela::otvorenPanel() const {

@@ -4,6 +4,9 @@
 
 namespace game {
 
-void registerPiano(engine::Registry& r) { r.add<SviranjeSoba>("SviranjeSoba"); }
+void registerPiano(engine::Engine& e) {
+    engine::Registry& r = e.registry();
+    r.add<SviranjeSoba>("SviranjeSoba");
+}
 
 }  // namespace game

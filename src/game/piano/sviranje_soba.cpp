@@ -9,6 +9,8 @@
 #include "game/pet/glavni_ekran.h"
 #include "game/piano/gradijent.h"
 #include "game/piano/tastatura_klavira.h"
+#include "game/cat/kontrola_macke.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
@@ -18,23 +20,10 @@ constexpr const char* kZatvori = "Zatvori";
 }  // namespace
 
 void SviranjeSoba::describe(engine::Describe<SviranjeSoba>& d) {
-    d.field("celaMacka", &SviranjeSoba::celaMacka);
-    d.field("gradientPar", &SviranjeSoba::gradientPar);
-    d.field("parLevo", &SviranjeSoba::parLevo);
-    d.field("parDesno", &SviranjeSoba::parDesno);
-    d.field("HolderPiano", &SviranjeSoba::HolderPiano);
-    d.field("NoteNeaktivne", &SviranjeSoba::NoteNeaktivne);
-    d.field("NoteAktivne", &SviranjeSoba::NoteAktivne);
-    d.field("Note", &SviranjeSoba::Note);
-    d.field("DugmiciGlavni", &SviranjeSoba::DugmiciGlavni);
-    d.field("DugmiciGlavniIznad", &SviranjeSoba::DugmiciGlavniIznad);
-    d.field("HudCamera", &SviranjeSoba::HudCamera);
-    d.field("Slushanje", &SviranjeSoba::Slushanje);
-    d.field("kontrolaMacke", &SviranjeSoba::kontrolaMacke);
-    d.field("KucheAnim", &SviranjeSoba::KucheAnim);
-    d.field("pozicijaMacke", &SviranjeSoba::pozicijaMacke);
-    d.field("anim", &SviranjeSoba::anim);
-    d.op("PustiNotu", &SviranjeSoba::PustiNotu);
+    MACA_FIELDS(d, celaMacka, gradientPar, parLevo, parDesno, HolderPiano, NoteNeaktivne, NoteAktivne, Note,
+                DugmiciGlavni, DugmiciGlavniIznad, HudCamera, Slushanje, kontrolaMacke, KucheAnim,
+                pozicijaMacke, anim);
+    MACA_OPS(d, PustiNotu);
 }
 
 float SviranjeSoba::razmera(engine::Vec2 screen) {
@@ -99,7 +88,7 @@ void SviranjeSoba::onDisable() {
         // whether she may be touched, while her touch object was still hidden here and heard
         // nothing; tell her again, as it would have.
         const auto* glavni = engine().find("Glavni") ? engine().find("Glavni")->getComponent<glavniEkran>() : nullptr;
-        k->sendMessage("PremiumAnimacije", 1);
+        k->sendMessage(KontrolaMacke::Op::PremiumAnimacije, 1);
         k->sendMessage(glavni && glavni->trenutnaSoba == 1 ? "OnemoguciKlik" : "OmoguciKlik");
     }
     macka_ = kontrola_ = animObjekat_ = engine::WeakObject();
@@ -125,8 +114,8 @@ void SviranjeSoba::zatvori() {
     log("klik na close");
     cancelInvoke(kZatvori);
     invoke(kZatvori, 0, [this] {
-        if (engine().find("ZvuciSve")) engine().send("ZvuciSve", "PustiZvuk", 0);
-        engine().send("Glavni", "UkljuciPrethodnu");
+        if (engine().find("ZvuciSve")) engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 0);
+        engine().send("Glavni", glavniEkran::Op::UkljuciPrethodnu);
     });
 }
 

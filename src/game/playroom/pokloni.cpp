@@ -11,7 +11,7 @@ void Pokloni::onEnable() {
     for (std::size_t i = 0; i < deca.size(); ++i) deca[i]->setActive(static_cast<int>(i) == izabran);
 }
 
-void UgasiPoklone::describe(engine::Describe<UgasiPoklone>& d) { d.field("vreme", &UgasiPoklone::vreme); }
+void UgasiPoklone::describe(engine::Describe<UgasiPoklone>& d) { MACA_FIELDS(d, vreme) }
 
 void UgasiPoklone::onEnable() {
     startRoutine([](UgasiPoklone* self) -> engine::Routine {

@@ -6,7 +6,8 @@
 
 namespace game {
 
-void registerPlayRoom(engine::Registry& r) {
+void registerPlayRoom(engine::Engine& e) {
+    engine::Registry& r = e.registry();
     r.add<sobaZaIgru>("sobaZaIgru");
     r.add<Pokloni>("Pokloni");
     r.add<UgasiPoklone>("UgasiPoklone");

@@ -3,14 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
+#include "game/cat/kontrola_macke.h"
 
 namespace game {
 
 using F = KontrolaMackeFlags;
 
 void sobaZaIgru::describe(engine::Describe<sobaZaIgru>& d) {
-    d.field("kovceg", &sobaZaIgru::kovceg);
-    d.op("UgasiKovceg", &sobaZaIgru::UgasiKovceg);
+    MACA_FIELDS(d, kovceg);
+    MACA_OPS(d, UgasiKovceg);
 }
 
 void sobaZaIgru::UgasiKovceg() {
@@ -18,7 +19,7 @@ void sobaZaIgru::UgasiKovceg() {
 }
 
 void sobaZaIgru::onEnable() {
-    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", "PremiumAnimacije", 1);
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::PremiumAnimacije, 1);
     F::GlavnaSoba = true;
     UgasiKovceg();
     proveriKovceg();

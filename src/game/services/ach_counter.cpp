@@ -13,11 +13,7 @@ constexpr const char* kKljucevi[AchCounter::kBrojIgara] = {"brojTicTac", "brojJu
 const char* AchCounter::kljuc(int igra) { return igra >= 0 && igra < kBrojIgara ? kKljucevi[igra] : ""; }
 
 void AchCounter::describe(engine::Describe<AchCounter>& d) {
-    d.op("PovecajTicTac", &AchCounter::PovecajTicTac);
-    d.op("PovecajJump", &AchCounter::PovecajJump);
-    d.op("PovecajSpikes", &AchCounter::PovecajSpikes);
-    d.op("PovecajFlappy", &AchCounter::PovecajFlappy);
-    d.op("PovecajFood", &AchCounter::PovecajFood);
+    MACA_OPS(d, PovecajTicTac, PovecajJump, PovecajSpikes, PovecajFlappy, PovecajFood);
 }
 
 void AchCounter::povecaj(int igra) {

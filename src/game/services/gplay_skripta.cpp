@@ -10,15 +10,8 @@
 namespace game {
 
 void GPlaySkripta::describe(engine::Describe<GPlaySkripta>& d) {
-    d.field("LeaderBoardIds", &GPlaySkripta::LeaderBoardIds);
-    d.field("AchIDs", &GPlaySkripta::AchIDs);
-    d.field("Logovan", &GPlaySkripta::Logovan);
-    d.field("konfiguracija", &GPlaySkripta::konfiguracija);
-    d.op("LogujSenaLeaderBord", &GPlaySkripta::LogujSenaLeaderBord);
-    d.op("IzlogujSe", &GPlaySkripta::IzlogujSe);
-    d.op("ProveriSignIn", &GPlaySkripta::ProveriSignIn);
-    d.op("OtkljucajAch", &GPlaySkripta::OtkljucajAch);
-    d.op("ShowLeaderBoard", &GPlaySkripta::ShowLeaderBoard);
+    MACA_FIELDS(d, LeaderBoardIds, AchIDs, Logovan, konfiguracija);
+    MACA_OPS(d, LogujSenaLeaderBord, IzlogujSe, ProveriSignIn, OtkljucajAch, ShowLeaderBoard);
 }
 
 platform::GameServices* GPlaySkripta::servisi() const { return engine().service<platform::GameServices>(); }
@@ -171,7 +164,7 @@ void GPlaySkripta::pokaziDostignuce(const std::string& id) {
 // ---- ObavestenjeDostignuca ----
 
 void ObavestenjeDostignuca::describe(engine::Describe<ObavestenjeDostignuca>& d) {
-    d.field("trajanje", &ObavestenjeDostignuca::trajanje);
+    MACA_FIELDS(d, trajanje);
 }
 
 void ObavestenjeDostignuca::onEnable() { pocetak_ = engine().time().realtimeSinceStartup(); }

@@ -20,15 +20,9 @@ constexpr const char* kRutinaUzorak = "PrviUzorak";
 }  // namespace
 
 void MicControlC::describe(engine::Describe<MicControlC>& d) {
-    d.field("sensitivity", &MicControlC::sensitivity);
-    d.field("sourceVolume", &MicControlC::sourceVolume);
-    d.field("amountSamples", &MicControlC::amountSamples);
-    d.field("buttonToSpeak", &MicControlC::buttonToSpeak);
-    d.field("mRefTime", &MicControlC::mRefTime);
-    d.field("SlushanjeSkripta", &MicControlC::SlushanjeSkripta);
-    d.field("PragCula", &MicControlC::PragCula);
-    d.op("ProveriSlushanje", &MicControlC::ProveriSlushanje);
-    d.op("Snimaj", &MicControlC::Snimaj);
+    MACA_FIELDS(d, sensitivity, sourceVolume, amountSamples, buttonToSpeak, mRefTime, SlushanjeSkripta,
+                PragCula);
+    MACA_OPS(d, ProveriSlushanje, Snimaj);
 }
 
 engine::Microphone* MicControlC::mikrofon() const {

@@ -11,13 +11,8 @@
 namespace game {
 
 void MicrophoneRecord::describe(engine::Describe<MicrophoneRecord>& d) {
-    d.field("log", &MicrophoneRecord::log);
-    d.field("dugme", &MicrophoneRecord::dugme);
-    d.field("HudCamera", &MicrophoneRecord::HudCamera);
-    d.field("slusanje", &MicrophoneRecord::slusanje);
-    d.field("sampleRate", &MicrophoneRecord::sampleRate);
-    d.op("StartRecording", &MicrophoneRecord::StartRecording);
-    d.op("StopRecording", &MicrophoneRecord::StopRecording);
+    MACA_FIELDS(d, log, dugme, HudCamera, slusanje, sampleRate);
+    MACA_OPS(d, StartRecording, StopRecording);
 }
 
 void MicrophoneRecord::awake() { kanal_ = gameObject().getComponent<engine::AudioSource>(); }
@@ -109,9 +104,7 @@ void MicrophoneRecord::MikrofonOdgovor(const std::string& odgovor) {
 }
 
 void ShowMicrophone::describe(engine::Describe<ShowMicrophone>& d) {
-    d.field("microphone", &ShowMicrophone::microphone);
-    d.field("gameView", &ShowMicrophone::gameView);
-    d.field("miniGame", &ShowMicrophone::miniGame);
+    MACA_FIELDS(d, microphone, gameView, miniGame);
 }
 
 void ShowMicrophone::fixedUpdate() {

@@ -12,12 +12,7 @@
 namespace game {
 
 void PokretacSlusanja::describe(engine::Describe<PokretacSlusanja>& d) {
-    d.field("slusanje", &PokretacSlusanja::slusanje);
-    d.field("macka", &PokretacSlusanja::macka);
-    d.field("animator", &PokretacSlusanja::animator);
-    d.field("guranje", &PokretacSlusanja::guranje);
-    d.field("paneli", &PokretacSlusanja::paneli);
-    d.field("posleDodira", &PokretacSlusanja::posleDodira);
+    MACA_FIELDS(d, slusanje, macka, animator, guranje, paneli, posleDodira);
 }
 
 bool PokretacSlusanja::mozeDaSlusa() const {

@@ -18,7 +18,7 @@ int oneMore(const engine::Store& s, const char* key) {
 }
 }  // namespace
 
-void prvaScena::describe(engine::Describe<prvaScena>& d) { d.op("PodesiNaPocetku", &prvaScena::PodesiNaPocetku); }
+void prvaScena::describe(engine::Describe<prvaScena>& d) { MACA_OPS(d, PodesiNaPocetku) }
 
 void prvaScena::PodesiNaPocetku() {
     engine::Store* s = engine().store();

@@ -20,17 +20,9 @@ constexpr const char* kDosada = "Dosada";
 }  // namespace
 
 void slusanjeIsmaranje::describe(engine::Describe<slusanjeIsmaranje>& d) {
-    d.field("KuhinjaDugme", &slusanjeIsmaranje::KuhinjaDugme);
-    d.field("KupatiloDugme", &slusanjeIsmaranje::KupatiloDugme);
-    d.field("SpavanjeZ", &slusanjeIsmaranje::SpavanjeZ);
-    d.field("Muve", &slusanjeIsmaranje::Muve);
-    d.field("OblacicGladnaMacka", &slusanjeIsmaranje::OblacicGladnaMacka);
-    d.field("Udaranje", &slusanjeIsmaranje::Udaranje);
-    d.field("MackaAnimator", &slusanjeIsmaranje::MackaAnimator);
-    d.field("MikrofonSkripta", &slusanjeIsmaranje::MikrofonSkripta);
-    d.field("OtvaranjeUsta", &slusanjeIsmaranje::OtvaranjeUsta);
-    d.op("PrekiniSlushanje", &slusanjeIsmaranje::PrekiniSlushanje);
-    d.op("StartSlushaAnim", &slusanjeIsmaranje::StartSlushaAnim);
+    MACA_FIELDS(d, KuhinjaDugme, KupatiloDugme, SpavanjeZ, Muve, OblacicGladnaMacka, Udaranje, MackaAnimator,
+                MikrofonSkripta, OtvaranjeUsta);
+    MACA_OPS(d, PrekiniSlushanje, StartSlushaAnim);
 }
 
 void slusanjeIsmaranje::animacija(int kod) {

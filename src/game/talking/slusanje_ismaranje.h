@@ -7,6 +7,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/routine.h"
+#include "engine/core/shared_flags.h"
 
 namespace engine { class Animator; }
 
@@ -27,7 +28,8 @@ public:
     float OtvaranjeUsta = 100;
 
     // A recording is under way (set when speech is heard, cleared when a cycle starts).
-    static inline bool snima = false;
+#define SLUSANJE_ISMARANJE_FLAGS(X) X(bool, snima, false)
+    MACA_SHARED_FLAGS("slusanjeIsmaranje", SLUSANJE_ISMARANJE_FLAGS)
     bool Prica = false;
     std::array<float, 1024> samples{};
     std::array<float, 8> curValues{};

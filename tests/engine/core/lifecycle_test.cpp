@@ -181,6 +181,43 @@ TEST_F(Lifecycle, MessagesReachEveryAnsweringComponentAndNothingElse) {
     EXPECT_FALSE(e.send("Glavni", "Ping"));  // inactive objects are not found by name
 }
 
+// An operation that no component of a present receiver has is a mistake of ours: the game
+// says so once per receiver and operation, naming where it was sent from; a strict engine
+// (tests, scripts) keeps every one for the host to raise.
+TEST_F(Lifecycle, AMessageNobodyAnswersIsNamedWithItsSender) {
+    GameObject& room = e.createObject("Soba");
+    GameObject& o = e.createObject("Glavni", &room);
+    probe(o, "a");
+    auto warnings = [&] {
+        int n = 0;
+        for (auto& l : e.log().lines()) n += l.find("no component answers") != std::string::npos;
+        return n;
+    };
+    EXPECT_FALSE(e.send("Glavni", "Tkae", 1));
+    EXPECT_FALSE(o.sendMessage("Tkae"));
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_NE(e.log().lines().back().find("\"Tkae\" to /Soba/Glavni"), std::string::npos) << e.log().lines().back();
+    EXPECT_NE(e.log().lines().back().find("lifecycle_test.cpp:"), std::string::npos) << e.log().lines().back();
+    EXPECT_FALSE(e.send("Glavni", "Pnig"));  // another operation warns again
+    EXPECT_EQ(warnings(), 2);
+
+    // Absent receivers and sends that say the receiver is optional stay silent.
+    EXPECT_FALSE(e.send("Nobody", "Tkae", 1));
+    EXPECT_FALSE(o.sendMessage("Nikome", {}, Receiver::Optional));
+    EXPECT_EQ(warnings(), 2);
+
+    e.setStrictMessages(true);
+    EXPECT_FALSE(e.takeMessageFault());
+    EXPECT_TRUE(e.send("Glavni", "Take", 3));
+    EXPECT_FALSE(e.takeMessageFault());
+    EXPECT_FALSE(o.sendMessageFrom("Tkae", {}, "an animation event"));
+    auto fault = e.takeMessageFault();
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(*fault, "message \"Tkae\" to /Soba/Glavni: no component answers it (sent from an animation event)");
+    EXPECT_FALSE(e.takeMessageFault());
+    EXPECT_EQ(warnings(), 2);  // strict: raised, not logged
+}
+
 TEST_F(Lifecycle, FindByNamePathAndTag) {
     GameObject& root = e.createObject("Root");
     GameObject& kid = e.createObject("Kid", &root);

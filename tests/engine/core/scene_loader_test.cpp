@@ -1,6 +1,10 @@
 // Scenes as data: a good file builds what it says; a bad one stops with the file, the object
 // path and the field at fault, and leaves nothing behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
@@ -65,6 +69,33 @@ TEST_F(SceneFiles, ClonesCopyTheTemplateAndNameTheCopy) {
     GameObject* p = e.instantiate("Box", nullptr);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->name(), "Box");
+}
+
+// A prefab file is read once per engine; what one use of it overrides stays with that use.
+TEST(PrefabCache, AFileIsReadOnceAndEachUseKeepsItsOwnOverrides) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("maca-prefabs-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "prefabs");
+    fs::create_directories(dir / "scenes");
+    fs::copy_file(std::string(MACA_TEST_DATA) + "/scenes/prefabs/Box.json", dir / "prefabs/Box.json");
+    std::ofstream(dir / "scenes/twice.json") << R"({ "objects": [
+        { "name": "X", "prefab": "Box", "components": [ { "type": "Collider", "size": [4, 4] } ],
+          "children": [ { "name": "Inner", "scale": 3 } ] },
+        { "name": "Y", "prefab": "Box" } ] })";
+    Engine e(dir.string());
+    e.loadScene("twice");
+    fs::remove(dir / "prefabs/Box.json");
+    GameObject* z = e.instantiate("Box", nullptr);  // from what was read before
+    ASSERT_NE(z, nullptr);
+    for (const char* name : {"Y", "Box"}) {
+        GameObject* o = e.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_EQ(o->getComponent<Collider>()->size, Vec2(2, 2)) << name;
+        EXPECT_EQ(o->children()[0]->transform().localScale(), Vec3(1, 1, 1)) << name;
+    }
+    EXPECT_EQ(e.find("X")->getComponent<Collider>()->size, Vec2(4, 4));
+    EXPECT_EQ(e.find("X")->children()[0]->transform().localScale(), Vec3(3, 3, 3));
+    fs::remove_all(dir);
 }
 
 struct BadCase {

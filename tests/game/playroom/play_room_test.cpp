@@ -19,14 +19,17 @@ namespace {
 using F = game::KontrolaMackeFlags;
 using Host = game::KomunikacijaFlags;
 
-// Stands in for the host bridge: writes down when it was asked for a rewarded video.
+// Stands in for the host bridge: writes down when it was asked for a rewarded video, and takes
+// the withdrawal of old reminders that leaving and coming back send it.
 class LaznaKomunikacija : public engine::Component {
 public:
     std::vector<double> pitanja;
     static void describe(engine::Describe<LaznaKomunikacija>& d) {
         d.op("ProveriVideoReklame", &LaznaKomunikacija::ProveriVideoReklame);
+        d.op("ObrisiStareNotif", &LaznaKomunikacija::ObrisiStareNotif);
     }
     void ProveriVideoReklame() { pitanja.push_back(engine().time().time); }
+    void ObrisiStareNotif() {}
 };
 
 class PlayRoom : public ::testing::Test {

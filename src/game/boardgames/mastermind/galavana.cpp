@@ -17,36 +17,11 @@ namespace game {
 using namespace mastermind;
 
 void Galavana::describe(engine::Describe<Galavana>& d) {
-    d.field("tackica1x", &Galavana::tackica1x);
-    d.field("tackica1y", &Galavana::tackica1y);
-    d.field("razlikamalax", &Galavana::razlikamalax);
-    d.field("razlikamalay", &Galavana::razlikamalay);
-    d.field("razlikavelikay", &Galavana::razlikavelikay);
-    d.field("dugmiciboje", &Galavana::dugmiciboje);
-    d.field("prefabovi", &Galavana::prefabovi);
-    d.field("TatkoLinija", &Galavana::TatkoLinija);
-    d.field("TatkoZaKombinaciju", &Galavana::TatkoZaKombinaciju);
-    d.field("ParentZaTackice", &Galavana::ParentZaTackice);
-    d.field("CrnaTackaPrefab", &Galavana::CrnaTackaPrefab);
-    d.field("BelaTackaPrefab", &Galavana::BelaTackaPrefab);
-    d.field("DugmeOK", &Galavana::DugmeOK);
-    d.field("DugmePauza", &Galavana::DugmePauza);
-    d.field("HolderPauza", &Galavana::HolderPauza);
-    d.field("KrajHolder", &Galavana::KrajHolder);
-    d.field("KrajHolder2", &Galavana::KrajHolder2);
-    d.field("Tabla", &Galavana::Tabla);
-    d.field("skor", &Galavana::skor);
-    d.field("ScoreText", &Galavana::ScoreText);
-    d.field("HighScoreText", &Galavana::HighScoreText);
-    d.field("ScoreText2", &Galavana::ScoreText2);
-    d.field("HighScoreText2", &Galavana::HighScoreText2);
-    d.field("KodNaPanelu", &Galavana::KodNaPanelu);
-    d.field("YouWon", &Galavana::YouWon);
-    d.field("YouLost", &Galavana::YouLost);
-    d.field("DugmePomoc", &Galavana::DugmePomoc);
-    d.field("Objasnjenje", &Galavana::Objasnjenje);
-    d.field("pocetni", &Galavana::pocetni);
-    d.op("OceniRed", &Galavana::OceniRed);
+    MACA_FIELDS(d, tackica1x, tackica1y, razlikamalax, razlikamalay, razlikavelikay, dugmiciboje, prefabovi,
+                TatkoLinija, TatkoZaKombinaciju, ParentZaTackice, CrnaTackaPrefab, BelaTackaPrefab, DugmeOK,
+                DugmePauza, HolderPauza, KrajHolder, KrajHolder2, Tabla, skor, ScoreText, HighScoreText,
+                ScoreText2, HighScoreText2, KodNaPanelu, YouWon, YouLost, DugmePomoc, Objasnjenje, pocetni);
+    MACA_OPS(d, OceniRed);
 }
 
 void Galavana::start() {

@@ -8,16 +8,8 @@
 
 namespace game {
 
-void PocetniMastermind::registerFlags(engine::SharedFlags& flags) {
-    flags.add("PocetniMastermind.IzMastermind", &IzMastermind, false);
-}
-
 void PocetniMastermind::describe(engine::Describe<PocetniMastermind>& d) {
-    d.field("Tutorijal", &PocetniMastermind::Tutorijal);
-    d.field("Master", &PocetniMastermind::Master);
-    d.field("Meni", &PocetniMastermind::Meni);
-    d.field("NajboljiPanel", &PocetniMastermind::NajboljiPanel);
-    d.field("NajboljiText", &PocetniMastermind::NajboljiText);
+    MACA_FIELDS(d, Tutorijal, Master, Meni, NajboljiPanel, NajboljiText);
 }
 
 void PocetniMastermind::awake() { ucitano_ = engine().time().time; }

@@ -5,18 +5,18 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/render.h"
+#include "engine/core/shared_flags.h"
 #include "game/frame/hit_test.h"
-
-namespace engine { class SharedFlags; }
 
 namespace game {
 
+// False when the scene is entered from the hub; true once it has started, so that a reload of
+// the scene goes straight to the board.
+#define POCETNI_MASTERMIND_FLAGS(X) X(bool, IzMastermind, false)
+
 class PocetniMastermind : public engine::Component {
 public:
-    // False when the scene is entered from the hub; true once it has started, so that a reload
-    // of the scene goes straight to the board.
-    static inline bool IzMastermind = false;
-    static void registerFlags(engine::SharedFlags& flags);
+    MACA_SHARED_FLAGS("PocetniMastermind", POCETNI_MASTERMIND_FLAGS)
 
     std::string rez;
     engine::GameObject* Tutorijal = nullptr;

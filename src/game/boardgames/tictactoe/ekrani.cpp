@@ -18,8 +18,7 @@ void naEkran(engine::Engine& e, const char* broj) { e.send("GLAVNI", "UkljuciEkr
 // ---- GamePlay ----
 
 void GamePlay::describe(engine::Describe<GamePlay>& d) {
-    d.field("Manager", &GamePlay::Manager);
-    d.field("DugmeZvuk", &GamePlay::DugmeZvuk);
+    MACA_FIELDS(d, Manager, DugmeZvuk);
 }
 
 void GamePlay::start() {
@@ -45,16 +44,8 @@ void GamePlay::update() {
 // ---- StartScript ----
 
 void StartScript::describe(engine::Describe<StartScript>& d) {
-    d.field("Total", &StartScript::Total);
-    d.field("Easy", &StartScript::Easy);
-    d.field("Medium", &StartScript::Medium);
-    d.field("Hard", &StartScript::Hard);
-    d.field("Expert", &StartScript::Expert);
-    d.field("TwoPlayers", &StartScript::TwoPlayers);
-    d.field("Statistika", &StartScript::Statistika);
-    d.op("PrikaziStatistiku", &StartScript::PrikaziStatistiku);
-    d.op("ResetujStatistiku1", &StartScript::ResetujStatistiku1);
-    d.op("ResetujStatistiku2", &StartScript::ResetujStatistiku2);
+    MACA_FIELDS(d, Total, Easy, Medium, Hard, Expert, TwoPlayers, Statistika);
+    MACA_OPS(d, PrikaziStatistiku, ResetujStatistiku1, ResetujStatistiku2);
 }
 
 namespace {
@@ -95,7 +86,7 @@ void StartScript::ResetujStatistiku2() {
 
 // ---- StatsSkripta ----
 
-void StatsSkripta::describe(engine::Describe<StatsSkripta>& d) { d.field("DugmeZvuk", &StatsSkripta::DugmeZvuk); }
+void StatsSkripta::describe(engine::Describe<StatsSkripta>& d) { MACA_FIELDS(d, DugmeZvuk) }
 
 void StatsSkripta::onEnable() {
     press_ = {};
@@ -127,11 +118,8 @@ void StatsSkripta::update() {
 // ---- IksOksTeme ----
 
 void IksOksTeme::describe(engine::Describe<IksOksTeme>& d) {
-    d.field("slikeX", &IksOksTeme::slikeX);
-    d.field("slikeO", &IksOksTeme::slikeO);
-    d.field("ZnakoviX", &IksOksTeme::ZnakoviX);
-    d.field("ZnakoviO", &IksOksTeme::ZnakoviO);
-    d.op("PrimeniTemu", &IksOksTeme::PrimeniTemu);
+    MACA_FIELDS(d, slikeX, slikeO, ZnakoviX, ZnakoviO);
+    MACA_OPS(d, PrimeniTemu);
 }
 
 void IksOksTeme::start() {
@@ -155,10 +143,7 @@ void IksOksTeme::PrimeniTemu(int tema) {
 // ---- TemeSkripta ----
 
 void TemeSkripta::describe(engine::Describe<TemeSkripta>& d) {
-    d.field("Kartice", &TemeSkripta::Kartice);
-    d.field("Okvir", &TemeSkripta::Okvir);
-    d.field("Teme", &TemeSkripta::Teme);
-    d.field("DugmeZvuk", &TemeSkripta::DugmeZvuk);
+    MACA_FIELDS(d, Kartice, Okvir, Teme, DugmeZvuk);
 }
 
 void TemeSkripta::onEnable() {

@@ -26,29 +26,10 @@ void prikazi(engine::GameObject* o, bool da) {
 }  // namespace
 
 void Manager::describe(engine::Describe<Manager>& d) {
-    d.field("PoljaXPolja", &Manager::PoljaXPolja);
-    d.field("PoljaYPolja", &Manager::PoljaYPolja);
-    d.field("Linije", &Manager::Linije);
-    d.field("Tezine", &Manager::Tezine);
-    d.field("Obelezi", &Manager::Obelezi);
-    d.field("Rezultati", &Manager::Rezultati);
-    d.field("Poruka", &Manager::Poruka);
-    d.field("PobedioText", &Manager::PobedioText);
-    d.field("NereshenoText", &Manager::NereshenoText);
-    d.field("PorukaX", &Manager::PorukaX);
-    d.field("PorukaY", &Manager::PorukaY);
-    d.field("Multiplayer", &Manager::Multiplayer);
-    d.field("GornjiSingle", &Manager::GornjiSingle);
-    d.field("GornjiMulti", &Manager::GornjiMulti);
-    d.field("zvukPotez", &Manager::zvukPotez);
-    d.field("zvukPobedioSi", &Manager::zvukPobedioSi);
-    d.field("zvukIzgubioSi", &Manager::zvukIzgubioSi);
-    d.field("DugmeZvuk", &Manager::DugmeZvuk);
-    d.field("ZvukEasy", &Manager::ZvukEasy);
-    d.field("ZvukMedium", &Manager::ZvukMedium);
-    d.field("ZvukHard", &Manager::ZvukHard);
-    d.op("Resetuj", &Manager::Resetuj);
-    d.op("UcitajStatistiku", &Manager::UcitajStatistiku);
+    MACA_FIELDS(d, PoljaXPolja, PoljaYPolja, Linije, Tezine, Obelezi, Rezultati, Poruka, PobedioText,
+                NereshenoText, PorukaX, PorukaY, Multiplayer, GornjiSingle, GornjiMulti, zvukPotez,
+                zvukPobedioSi, zvukIzgubioSi, DugmeZvuk, ZvukEasy, ZvukMedium, ZvukHard);
+    MACA_OPS(d, Resetuj, UcitajStatistiku);
 }
 
 std::array<int*, 15> Manager::brojaci() {

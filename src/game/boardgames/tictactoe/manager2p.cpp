@@ -15,24 +15,10 @@ void prikazi(engine::GameObject* o, bool da) {
 }  // namespace
 
 void Manager2P::describe(engine::Describe<Manager2P>& d) {
-    d.field("PoljaXPolja", &Manager2P::PoljaXPolja);
-    d.field("PoljaYPolja", &Manager2P::PoljaYPolja);
-    d.field("Linije", &Manager2P::Linije);
-    d.field("TurnZnakX", &Manager2P::TurnZnakX);
-    d.field("TurnZnakY", &Manager2P::TurnZnakY);
-    d.field("Rezultati", &Manager2P::Rezultati);
-    d.field("Poruka", &Manager2P::Poruka);
-    d.field("PobedioText", &Manager2P::PobedioText);
-    d.field("NereshenoText", &Manager2P::NereshenoText);
-    d.field("PorukaX", &Manager2P::PorukaX);
-    d.field("PorukaY", &Manager2P::PorukaY);
-    d.field("Singleplayer", &Manager2P::Singleplayer);
-    d.field("SingleGornji", &Manager2P::SingleGornji);
-    d.field("GornjiMulti", &Manager2P::GornjiMulti);
-    d.field("zvukPotez", &Manager2P::zvukPotez);
-    d.field("DugmeZvuk", &Manager2P::DugmeZvuk);
-    d.op("Resetuj", &Manager2P::Resetuj);
-    d.op("UcitajStatistiku", &Manager2P::UcitajStatistiku);
+    MACA_FIELDS(d, PoljaXPolja, PoljaYPolja, Linije, TurnZnakX, TurnZnakY, Rezultati, Poruka, PobedioText,
+                NereshenoText, PorukaX, PorukaY, Singleplayer, SingleGornji, GornjiMulti, zvukPotez,
+                DugmeZvuk);
+    MACA_OPS(d, Resetuj, UcitajStatistiku);
 }
 
 void Manager2P::onEnable() { press_ = {}; }

@@ -15,8 +15,7 @@ void BazenObjekata::describe(engine::Describe<BazenObjekata>& d) {
                      ctx.fail("expected \"nista\", \"novi\" or \"najstariji\", not \"" + v + "\"");
                  b.kadNemaSlobodnog = v;
              });
-    d.field("sablon", &BazenObjekata::sablon);
-    d.field("najvise", &BazenObjekata::najvise);
+    MACA_FIELDS(d, sablon, najvise);
 }
 
 void BazenObjekata::awake() {

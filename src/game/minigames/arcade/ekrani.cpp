@@ -32,10 +32,7 @@ std::string ArcadeDugmici::dugme(engine::Engine& e) {
 // ---- KrajIgrice ----
 
 void KrajIgrice::describe(engine::Describe<KrajIgrice>& d) {
-    d.field("rez", &KrajIgrice::rez);
-    d.field("KojaIgrica", &KrajIgrice::KojaIgrica);
-    d.field("imeIgre", &KrajIgrice::imeIgre);
-    d.field("klik", &KrajIgrice::klik);
+    MACA_FIELDS(d, rez, KojaIgrica, imeIgre, klik);
 }
 
 void KrajIgrice::start() {
@@ -88,12 +85,8 @@ void GameOver::onEnable() { arcade::posaljiAkoPostoji(engine(), "AndroidObj", "C
 // ---- PauseScript ----
 
 void PauseScript::describe(engine::Describe<PauseScript>& d) {
-    d.field("rez", &PauseScript::rez);
-    d.field("HUD", &PauseScript::HUD);
-    d.field("landscape", &PauseScript::landscape);
-    d.field("Crno", &PauseScript::Crno);
-    d.field("klik", &PauseScript::klik);
-    d.op("Resume", &PauseScript::Resume);
+    MACA_FIELDS(d, rez, HUD, landscape, Crno, klik);
+    MACA_OPS(d, Resume);
 }
 
 // After every update of the frame: the game that opened this screen must still see it open when
@@ -134,7 +127,7 @@ void PauseScript::Resume() {
 
 // ---- HudSkripta ----
 
-void HudSkripta::describe(engine::Describe<HudSkripta>& d) { d.field("rez", &HudSkripta::rez); }
+void HudSkripta::describe(engine::Describe<HudSkripta>& d) { MACA_FIELDS(d, rez) }
 
 void HudSkripta::update() {
     engine::Engine& e = engine();

@@ -22,39 +22,10 @@ void pokazi(engine::GameObject* o, bool on) {
 }  // namespace
 
 void KontrolaWatchOut::describe(engine::Describe<KontrolaWatchOut>& d) {
-    d.field("Levo", &KontrolaWatchOut::Levo);
-    d.field("Desno", &KontrolaWatchOut::Desno);
-    d.field("Delovi", &KontrolaWatchOut::Delovi);
-    d.field("LevoVeliki", &KontrolaWatchOut::LevoVeliki);
-    d.field("BrojKlikaLevo", &KontrolaWatchOut::BrojKlikaLevo);
-    d.field("BrojKlikaDesno", &KontrolaWatchOut::BrojKlikaDesno);
-    d.field("broj", &KontrolaWatchOut::broj);
-    d.field("Brojka", &KontrolaWatchOut::Brojka);
-    d.field("Brzina", &KontrolaWatchOut::Brzina);
-    d.field("Mnozi", &KontrolaWatchOut::Mnozi);
-    d.field("Kraj", &KontrolaWatchOut::Kraj);
-    d.field("Boje", &KontrolaWatchOut::Boje);
-    d.field("BojaPoRedu", &KontrolaWatchOut::BojaPoRedu);
-    d.field("Belo", &KontrolaWatchOut::Belo);
-    d.field("Sivo", &KontrolaWatchOut::Sivo);
-    d.field("Belo2", &KontrolaWatchOut::Belo2);
-    d.field("Sivo2", &KontrolaWatchOut::Sivo2);
-    d.field("PrvaPozadina", &KontrolaWatchOut::PrvaPozadina);
-    d.field("DrugaPozadina", &KontrolaWatchOut::DrugaPozadina);
-    d.field("prva", &KontrolaWatchOut::prva);
-    d.field("GameOver", &KontrolaWatchOut::GameOver);
-    d.field("Jump", &KontrolaWatchOut::Jump);
-    d.field("ScoreText", &KontrolaWatchOut::ScoreText);
-    d.field("HighscoreText", &KontrolaWatchOut::HighscoreText);
-    d.field("KrajEkran", &KontrolaWatchOut::KrajEkran);
-    d.field("PauzaEkran", &KontrolaWatchOut::PauzaEkran);
-    d.field("HUD", &KontrolaWatchOut::HUD);
-    d.op("KrajJedne", &KontrolaWatchOut::KrajJedne);
-    d.op("Poginuo", &KontrolaWatchOut::Poginuo);
-    d.op("palimPauzu", &KontrolaWatchOut::palimPauzu);
-    d.op("PAUSE", &KontrolaWatchOut::PAUSE);
-    d.op("PustiLevoVeliki", &KontrolaWatchOut::PustiLevoVeliki);
-    d.op("PustiDesnoVeliki", &KontrolaWatchOut::PustiDesnoVeliki);
+    MACA_FIELDS(d, Levo, Desno, Delovi, LevoVeliki, BrojKlikaLevo, BrojKlikaDesno, broj, Brojka, Brzina,
+                Mnozi, Kraj, Boje, BojaPoRedu, Belo, Sivo, Belo2, Sivo2, PrvaPozadina, DrugaPozadina, prva,
+                GameOver, Jump, ScoreText, HighscoreText, KrajEkran, PauzaEkran, HUD);
+    MACA_OPS(d, KrajJedne, Poginuo, palimPauzu, PAUSE, PustiLevoVeliki, PustiDesnoVeliki);
 }
 
 // ---- the run ----------------------------------------------------------------------------

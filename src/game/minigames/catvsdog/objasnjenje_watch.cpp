@@ -15,13 +15,7 @@ void pokazi(engine::GameObject* o, bool on) {
 }  // namespace
 
 void ObjasnjenjeWatch::describe(engine::Describe<ObjasnjenjeWatch>& d) {
-    d.field("Sredina", &ObjasnjenjeWatch::Sredina);
-    d.field("Desno", &ObjasnjenjeWatch::Desno);
-    d.field("Levo", &ObjasnjenjeWatch::Levo);
-    d.field("Tap", &ObjasnjenjeWatch::Tap);
-    d.field("Kontrola", &ObjasnjenjeWatch::Kontrola);
-    d.field("kontrola", &ObjasnjenjeWatch::kontrola);
-    d.field("stanje", &ObjasnjenjeWatch::stanje);
+    MACA_FIELDS(d, Sredina, Desno, Levo, Tap, Kontrola, kontrola, stanje);
 }
 
 void ObjasnjenjeWatch::start() {

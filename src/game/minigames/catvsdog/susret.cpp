@@ -6,8 +6,7 @@
 namespace game {
 
 void TriggerMali::describe(engine::Describe<TriggerMali>& d) {
-    d.field("Efekat", &TriggerMali::Efekat);
-    d.field("Sprajt", &TriggerMali::Sprajt);
+    MACA_FIELDS(d, Efekat, Sprajt);
 }
 
 void TriggerMali::onTriggerEnter(engine::Collider& other) {
@@ -22,11 +21,11 @@ void TriggerMali::onTriggerEnter(engine::Collider& other) {
 
 void SkriptaOpet::onTriggerEnter(engine::Collider&) { engine().send("Kontrola", "KrajJedne"); }
 
-void ZavrshioSkok::describe(engine::Describe<ZavrshioSkok>& d) { d.op("Hop", &ZavrshioSkok::Hop); }
+void ZavrshioSkok::describe(engine::Describe<ZavrshioSkok>& d) { MACA_OPS(d, Hop) }
 
 void ZavrshioSkok::Hop() { engine().send("Kontrola", "KrajJedne"); }
 
-void PustiEfekat::describe(engine::Describe<PustiEfekat>& d) { d.op("PustiEff", &PustiEfekat::PustiEff); }
+void PustiEfekat::describe(engine::Describe<PustiEfekat>& d) { MACA_OPS(d, PustiEff) }
 
 void PustiEfekat::PustiEff(engine::Vec3 gde) {
     if (transform().childCount() == 0) return;

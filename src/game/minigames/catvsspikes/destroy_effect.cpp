@@ -4,7 +4,7 @@
 
 namespace game {
 
-void DestroyEffect::describe(engine::Describe<DestroyEffect>& d) { d.field("brzina", &DestroyEffect::brzina); }
+void DestroyEffect::describe(engine::Describe<DestroyEffect>& d) { MACA_FIELDS(d, brzina) }
 
 void DestroyEffect::registerFlags(engine::SharedFlags& f) { f.add("DestroyEffect.emituj", &emituj, false); }
 

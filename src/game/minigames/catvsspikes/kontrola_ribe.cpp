@@ -24,30 +24,10 @@ bool sadrzi(const std::string& s, const char* deo) { return s.find(deo) != std::
 }  // namespace
 
 void KontrolaRibe::describe(engine::Describe<KontrolaRibe>& d) {
-    d.field("brzXosa", &KontrolaRibe::brzXosa);
-    d.field("brzYosa", &KontrolaRibe::brzYosa);
-    d.field("progress", &KontrolaRibe::progress);
-    d.field("pocniIgru", &KontrolaRibe::pocniIgru);
-    d.field("uzmiNovcic", &KontrolaRibe::uzmiNovcic);
-    d.field("zadnjaPozNovcica", &KontrolaRibe::zadnjaPozNovcica);
-    d.field("ZidZvuk", &KontrolaRibe::ZidZvuk);
-    d.field("TapZvuk", &KontrolaRibe::TapZvuk);
-    d.field("BombonicaZvuk", &KontrolaRibe::BombonicaZvuk);
-    d.field("GameOverZvuk", &KontrolaRibe::GameOverZvuk);
-    d.field("Prepreke", &KontrolaRibe::Prepreke);
-    d.field("progres", &KontrolaRibe::progres);
-    d.field("mehurici", &KontrolaRibe::mehurici);
-    d.field("rep", &KontrolaRibe::rep);
-    d.field("glavnaKamera", &KontrolaRibe::glavnaKamera);
-    d.field("anim", &KontrolaRibe::anim);
-    d.field("ProgressTxt", &KontrolaRibe::ProgressTxt);
-    d.field("pomoc", &KontrolaRibe::pomoc);
-    d.field("pauzaGame", &KontrolaRibe::pauzaGame);
-    d.field("Objashnjenje", &KontrolaRibe::Objashnjenje);
-    d.field("KrajEkran", &KontrolaRibe::KrajEkran);
-    d.field("Score", &KontrolaRibe::Score);
-    d.field("HighScore", &KontrolaRibe::HighScore);
-    d.field("tekstposleSkupljenogNovcica", &KontrolaRibe::tekstposleSkupljenogNovcica);
+    MACA_FIELDS(d, brzXosa, brzYosa, progress, pocniIgru, uzmiNovcic, zadnjaPozNovcica, ZidZvuk, TapZvuk,
+                BombonicaZvuk, GameOverZvuk, Prepreke, progres, mehurici, rep, glavnaKamera, anim,
+                ProgressTxt, pomoc, pauzaGame, Objashnjenje, KrajEkran, Score, HighScore,
+                tekstposleSkupljenogNovcica);
 }
 
 void KontrolaRibe::registerFlags(engine::SharedFlags& f) { f.add("KontrolaRibe.KrajIgre", &KrajIgre, false); }

@@ -14,12 +14,8 @@ engine::Color mesavina(const std::vector<engine::Color>& boje, int od, int ka, f
 }
 
 void menjanjePozadineKamere::describe(engine::Describe<menjanjePozadineKamere>& d) {
-    d.field("boja", &menjanjePozadineKamere::boja);
-    d.field("kamera", &menjanjePozadineKamere::kamera);
-    d.field("t", &menjanjePozadineKamere::t);
-    d.field("duration", &menjanjePozadineKamere::duration);
-    d.field("promeniBoju", &menjanjePozadineKamere::promeniBoju);
-    d.op("PromeniBojuPozadine", &menjanjePozadineKamere::PromeniBojuPozadine);
+    MACA_FIELDS(d, boja, kamera, t, duration, promeniBoju);
+    MACA_OPS(d, PromeniBojuPozadine);
 }
 
 void menjanjePozadineKamere::registerFlags(engine::SharedFlags& f) {
@@ -55,9 +51,7 @@ void menjanjePozadineKamere::update() {
 }
 
 void menjanjePozadinePrepreka::describe(engine::Describe<menjanjePozadinePrepreka>& d) {
-    d.field("boja", &menjanjePozadinePrepreka::boja);
-    d.field("t", &menjanjePozadinePrepreka::t);
-    d.field("duration", &menjanjePozadinePrepreka::duration);
+    MACA_FIELDS(d, boja, t, duration);
 }
 
 void menjanjePozadinePrepreka::start() {

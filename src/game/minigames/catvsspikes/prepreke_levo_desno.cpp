@@ -9,18 +9,9 @@
 namespace game {
 
 void PreprekeLevoDesno::describe(engine::Describe<PreprekeLevoDesno>& d) {
-    d.field("preprekeDesno", &PreprekeLevoDesno::preprekeDesno);
-    d.field("preprekeLevo", &PreprekeLevoDesno::preprekeLevo);
-    d.field("brojPreprekaDesno", &PreprekeLevoDesno::brojPreprekaDesno);
-    d.field("brojPreprekaLevo", &PreprekeLevoDesno::brojPreprekaLevo);
-    d.op("kolikoPreprekaDesno", &PreprekeLevoDesno::kolikoPreprekaDesno);
-    d.op("kolikoPreprekaLevo", &PreprekeLevoDesno::kolikoPreprekaLevo);
-    d.op("NapraviNizDesno", &PreprekeLevoDesno::NapraviNizDesno);
-    d.op("NapraviNizLevo", &PreprekeLevoDesno::NapraviNizLevo);
-    d.op("PrikaziPreprekuDesno", &PreprekeLevoDesno::PrikaziPreprekuDesno);
-    d.op("PrikaziPreprekuLevo", &PreprekeLevoDesno::PrikaziPreprekuLevo);
-    d.op("UgasiPreprekeDesno", &PreprekeLevoDesno::UgasiPreprekeDesno);
-    d.op("UgasiPreprekeLevo", &PreprekeLevoDesno::UgasiPreprekeLevo);
+    MACA_FIELDS(d, preprekeDesno, preprekeLevo, brojPreprekaDesno, brojPreprekaLevo);
+    MACA_OPS(d, kolikoPreprekaDesno, kolikoPreprekaLevo, NapraviNizDesno, NapraviNizLevo,
+             PrikaziPreprekuDesno, PrikaziPreprekuLevo, UgasiPreprekeDesno, UgasiPreprekeLevo);
 }
 
 // Each place of the two orders is a flag of its own ("PreprekeLevoDesno.nizindekasaDesno[3]").

@@ -11,27 +11,10 @@
 namespace game {
 
 void Kontrola::describe(engine::Describe<Kontrola>& d) {
-    d.field("Ptica", &Kontrola::Ptica);
-    d.field("MajmunSlika", &Kontrola::MajmunSlika);
-    d.field("MajmunCol", &Kontrola::MajmunCol);
-    d.field("Bandere", &Kontrola::Bandere);
-    d.field("Bombone", &Kontrola::Bombone);
-    d.field("MaxSpeed", &Kontrola::MaxSpeed);
-    d.field("Broj", &Kontrola::Broj);
-    d.field("ScoreText", &Kontrola::ScoreText);
-    d.field("HighScoreText", &Kontrola::HighScoreText);
-    d.field("HUD", &Kontrola::HUD);
-    d.field("PauzaMeni", &Kontrola::PauzaMeni);
-    d.field("KrajEkran", &Kontrola::KrajEkran);
-    d.field("Objashnjenje", &Kontrola::Objashnjenje);
-    d.field("voda", &Kontrola::voda);
-    d.field("Pozadina", &Kontrola::Pozadina);
-    d.field("Pozadina2", &Kontrola::Pozadina2);
-    d.field("KlikZvuk", &Kontrola::KlikZvuk);
-    d.field("BonusZvuk", &Kontrola::BonusZvuk);
-    d.field("GameOverZvuk", &Kontrola::GameOverZvuk);
-    d.op("PovecajBroj", &Kontrola::PovecajBroj);
-    d.op("KrajIgre", &Kontrola::KrajIgre);
+    MACA_FIELDS(d, Ptica, MajmunSlika, MajmunCol, Bandere, Bombone, MaxSpeed, Broj, ScoreText, HighScoreText,
+                HUD, PauzaMeni, KrajEkran, Objashnjenje, voda, Pozadina, Pozadina2, KlikZvuk, BonusZvuk,
+                GameOverZvuk);
+    MACA_OPS(d, PovecajBroj, KrajIgre);
 }
 
 engine::Rigidbody2D* Kontrola::telo() const { return Ptica ? Ptica->getComponent<engine::Rigidbody2D>() : nullptr; }
@@ -165,8 +148,7 @@ void Kontrola::KrajIgre() {
 // ---- the small parts ----
 
 void CollTrigger::describe(engine::Describe<CollTrigger>& d) {
-    d.field("moze", &CollTrigger::moze);
-    d.field("Dete", &CollTrigger::Dete);
+    MACA_FIELDS(d, moze, Dete);
 }
 
 void CollTrigger::onTriggerEnter(engine::Collider&) {
@@ -191,7 +173,7 @@ void KriviSe::fixedUpdate() {
     transform().setLocalEulerAngles({0, 0, a});
 }
 
-void kameraPomeraj::describe(engine::Describe<kameraPomeraj>& d) { d.field("igrac", &kameraPomeraj::igrac); }
+void kameraPomeraj::describe(engine::Describe<kameraPomeraj>& d) { MACA_FIELDS(d, igrac) }
 
 void kameraPomeraj::start() { pom = &gameObject(); }
 

@@ -13,12 +13,7 @@ namespace game {
 // ---- UputstvoDrop ----
 
 void UputstvoDrop::describe(engine::Describe<UputstvoDrop>& d) {
-    d.field("SecZvuk", &UputstvoDrop::SecZvuk);
-    d.field("Odbrojavanje", &UputstvoDrop::Odbrojavanje);
-    d.field("KontrolaGame", &UputstvoDrop::KontrolaGame);
-    d.field("ObjasnjenjeSve", &UputstvoDrop::ObjasnjenjeSve);
-    d.field("kontrola", &UputstvoDrop::kontrola);
-    d.field("moze", &UputstvoDrop::moze);
+    MACA_FIELDS(d, SecZvuk, Odbrojavanje, KontrolaGame, ObjasnjenjeSve, kontrola, moze);
 }
 
 void UputstvoDrop::update() {
@@ -61,18 +56,9 @@ engine::Routine UputstvoDrop::odbrojavanje() {
 // ---- KontrolaVocke ----
 
 void KontrolaVocke::describe(engine::Describe<KontrolaVocke>& d) {
-    d.field("Majmun", &KontrolaVocke::Majmun);
-    d.field("OkVockeHolder", &KontrolaVocke::OkVockeHolder);
-    d.field("PokvareneVockeHolder", &KontrolaVocke::PokvareneVockeHolder);
-    d.field("OkVockeHolder2", &KontrolaVocke::OkVockeHolder2);
-    d.field("PokvareneVockeHolder2", &KontrolaVocke::PokvareneVockeHolder2);
-    d.field("Hud", &KontrolaVocke::Hud);
-    d.field("PauseMeni", &KontrolaVocke::PauseMeni);
-    d.field("KrajEkranGame", &KontrolaVocke::KrajEkranGame);
-    d.field("granica", &KontrolaVocke::granica);
-    d.field("brzinaTastera", &KontrolaVocke::brzinaTastera);
-    d.op("palimPauzu", &KontrolaVocke::palimPauzu);
-    d.op("Baci", &KontrolaVocke::Baci);
+    MACA_FIELDS(d, Majmun, OkVockeHolder, PokvareneVockeHolder, OkVockeHolder2, PokvareneVockeHolder2, Hud,
+                PauseMeni, KrajEkranGame, granica, brzinaTastera);
+    MACA_OPS(d, palimPauzu, Baci);
 }
 
 double KontrolaVocke::razmak(double t) {
@@ -149,20 +135,8 @@ void KontrolaVocke::onApplicationPause(bool paused) {
 // ---- ImpactVocke ----
 
 void ImpactVocke::describe(engine::Describe<ImpactVocke>& d) {
-    d.field("Majmun", &ImpactVocke::Majmun);
-    d.field("PojeoZvuk", &ImpactVocke::PojeoZvuk);
-    d.field("UmroZvuk", &ImpactVocke::UmroZvuk);
-    d.field("HUD", &ImpactVocke::HUD);
-    d.field("Vocke", &ImpactVocke::Vocke);
-    d.field("Kontrola", &ImpactVocke::Kontrola);
-    d.field("ZadnjiEkran", &ImpactVocke::ZadnjiEkran);
-    d.field("OkVockeHolder", &ImpactVocke::OkVockeHolder);
-    d.field("PokvareneVockeHolder", &ImpactVocke::PokvareneVockeHolder);
-    d.field("Promasaji", &ImpactVocke::Promasaji);
-    d.field("Otvorena", &ImpactVocke::Otvorena);
-    d.field("Zatvorena", &ImpactVocke::Zatvorena);
-    d.field("ScoreText", &ImpactVocke::ScoreText);
-    d.field("HighScoreText", &ImpactVocke::HighScoreText);
+    MACA_FIELDS(d, Majmun, PojeoZvuk, UmroZvuk, HUD, Vocke, Kontrola, ZadnjiEkran, OkVockeHolder,
+                PokvareneVockeHolder, Promasaji, Otvorena, Zatvorena, ScoreText, HighScoreText);
 }
 
 void ImpactVocke::start() {

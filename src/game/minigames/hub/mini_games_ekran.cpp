@@ -13,29 +13,17 @@
 namespace game {
 
 void DugmeIgre::describe(engine::Describe<DugmeIgre>& d) {
-    d.field("scena", &DugmeIgre::scena);
-    d.field("dogadjaj", &DugmeIgre::dogadjaj);
-    d.field("spremna", &DugmeIgre::spremna);
+    MACA_FIELDS(d, scena, dogadjaj, spremna);
 }
 
 void DugmeOstaleIgre::describe(engine::Describe<DugmeOstaleIgre>& d) {
-    d.field("ime", &DugmeOstaleIgre::ime);
-    d.field("adresa", &DugmeOstaleIgre::adresa);
+    MACA_FIELDS(d, ime, adresa);
 }
 
 void miniGamesEkran::describe(engine::Describe<miniGamesEkran>& d) {
-    d.field("ctrlZvuka", &miniGamesEkran::ctrlZvuka);
-    d.field("rez", &miniGamesEkran::rez);
-    d.field("HudCamera", &miniGamesEkran::HudCamera);
-    d.field("HolderSlider", &miniGamesEkran::HolderSlider);
-    d.field("granicaDole", &miniGamesEkran::granicaDole);
-    d.field("Uskoro", &miniGamesEkran::Uskoro);
-    d.field("UskoroSlika", &miniGamesEkran::UskoroSlika);
-    d.field("ostaleIgre", &miniGamesEkran::ostaleIgre);
-    d.field("sablonOstale", &miniGamesEkran::sablonOstale);
-    d.field("razmakOstalih", &miniGamesEkran::razmakOstalih);
-    d.field("tockic", &miniGamesEkran::tockic);
-    d.op("Zatvori", &miniGamesEkran::Zatvori);
+    MACA_FIELDS(d, ctrlZvuka, rez, HudCamera, HolderSlider, granicaDole, Uskoro, UskoroSlika, ostaleIgre,
+                sablonOstale, razmakOstalih, tockic);
+    MACA_OPS(d, Zatvori);
 }
 
 void miniGamesEkran::awake() { napraviOstale(); }

@@ -31,9 +31,9 @@ public:
     static void describe(engine::Describe<DugmeOstaleIgre>& d);
 };
 
-struct miniGamesEkranFlags {
-    static inline float GranicaGore = 6.64f;  // the holder's highest local y, for every list
-};
+// The holder's highest local y, for every list.
+#define MINI_GAMES_EKRAN_FLAGS(X) X(float, GranicaGore, 6.64f)
+struct miniGamesEkranFlags { MACA_SHARED_FLAGS("miniGamesEkran", MINI_GAMES_EKRAN_FLAGS) };
 
 class miniGamesEkran : public engine::Component, public miniGamesEkranFlags {
 public:

@@ -15,11 +15,16 @@
 
 namespace watch_out_test {
 
-// Stands in for the host bridge: keeps the scores the game hands over.
+// Stands in for the host bridge: keeps the scores the game hands over, and takes the analytics
+// events the end of a run reports.
 struct Dojava : engine::Component {
     std::vector<int> skorovi;
-    static void describe(engine::Describe<Dojava>& d) { d.op("WatchOutScore", &Dojava::WatchOutScore); }
+    static void describe(engine::Describe<Dojava>& d) {
+        d.op("WatchOutScore", &Dojava::WatchOutScore);
+        d.op("FlurryDogadjaj", &Dojava::FlurryDogadjaj);
+    }
     void WatchOutScore(int s) { skorovi.push_back(s); }
+    void FlurryDogadjaj(const std::string&) {}
 };
 
 class WatchOutFixture {

@@ -17,11 +17,16 @@
 
 namespace spikes_test {
 
-// Stands in for the host bridge: keeps the scores the game hands over.
+// Stands in for the host bridge: keeps the scores the game hands over, and takes the analytics
+// events the end of a run reports.
 struct Dojava : engine::Component {
     std::vector<int> skorovi;
-    static void describe(engine::Describe<Dojava>& d) { d.op("ScorezaCatSpikes", &Dojava::ScorezaCatSpikes); }
+    static void describe(engine::Describe<Dojava>& d) {
+        d.op("ScorezaCatSpikes", &Dojava::ScorezaCatSpikes);
+        d.op("FlurryDogadjaj", &Dojava::FlurryDogadjaj);
+    }
     void ScorezaCatSpikes(int s) { skorovi.push_back(s); }
+    void FlurryDogadjaj(const std::string&) {}
 };
 
 class SpikesFixture {

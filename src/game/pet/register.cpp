@@ -1,0 +1,18 @@
+// The main screen: its buttons and rooms, the music and settings screens, the closing panel.
+#include "game/game.h"
+#include "game/pet/glavni_ekran.h"
+#include "game/pet/panel_zatvaranje.h"
+#include "game/pet/zatamnjenje_panela.h"
+
+namespace game {
+
+void registerPet(engine::Engine& e) {
+    engine::Registry& r = e.registry();
+    r.add<glavniEkran>("glavniEkran");
+    r.add<musicEkran>("musicEkran");
+    r.add<settingsEkran>("settingsEkran");
+    r.add<ZatvoriPanel>("ZatvoriPanel");
+    r.add<ZatamnjenjePanela>("ZatamnjenjePanela");
+}
+
+}  // namespace game
