@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "game/bubbles/konfiguracija.h"
 
 namespace game {
 
@@ -38,18 +39,7 @@ std::optional<std::vector<Promocija>> procitajPromocije(const std::string& text,
 }
 
 std::vector<Promocija> ucitajPromocije(engine::Engine& e, const std::string& path) {
-    const std::optional<std::string> text = e.resources().readText(path);
-    if (!text) {
-        e.log().write("promocije: " + path + " nije nadjen; bez promocija");
-        return {};
-    }
-    std::string why;
-    auto apps = procitajPromocije(*text, &why);
-    if (!apps) {
-        e.log().write("promocije: " + path + ": " + why + "; bez promocija");
-        return {};
-    }
-    return *apps;
+    return ucitajListu<Promocija>(e, path, "promocije", &procitajPromocije);
 }
 
 std::string dugmePromocije(int n) { return kDugme + std::to_string(n); }

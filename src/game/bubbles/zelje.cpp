@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "game/bubbles/konfiguracija.h"
 
 namespace game {
 
@@ -38,18 +39,7 @@ std::optional<std::vector<ZeljaMacke>> procitajZelje(const std::string& text, st
 }
 
 std::vector<ZeljaMacke> ucitajZelje(engine::Engine& e, const std::string& path) {
-    const std::optional<std::string> text = e.resources().readText(path);
-    if (!text) {
-        e.log().write("zelje: " + path + " nije nadjen; bez zelja");
-        return {};
-    }
-    std::string why;
-    auto wishes = procitajZelje(*text, &why);
-    if (!wishes) {
-        e.log().write("zelje: " + path + ": " + why + "; bez zelja");
-        return {};
-    }
-    return *wishes;
+    return ucitajListu<ZeljaMacke>(e, path, "zelje", &procitajZelje);
 }
 
 const char* porukaZaZelju(Zelja z) {
