@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "desktop/audio_output.h"
+#include "desktop/desktop_cat.h"
 #include "desktop/window.h"
 #include "engine/core/audio_system.h"
 #include "harness/driver.h"
@@ -126,6 +127,15 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     window.prefetchArt(host.engine());
     WindowScreenshots shots(window, host.engine());
     host.setScreenshots(&shots);
+    // The cat on the desktop while the window is minimised, when the player wants her.
+    desktop::DesktopCat desktopCat(hostOptions.assets, [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
+    struct CatOnTheDesktop : platform::ChatHead {
+        desktop::DesktopCat& cat;
+        explicit CatOnTheDesktop(desktop::DesktopCat& c) : cat(c) {}
+        void setWanted(bool on) override { cat.setWanted(on); }
+        bool wanted() const override { return cat.wanted(); }
+    } chatHead(desktopCat);
+    host.setChatHead(&chatHead);
     desktop::AudioOutput audio;
     const auto audioReady = Clock::now();
 
@@ -206,6 +216,8 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     } else if (!launchEarly) {
         host.launch();
     }
+    // The player's choice is kept in the save; the settings screen tells the host again when it opens.
+    desktopCat.setWanted(host.store().getInt("KeepOnScreen", 2) == 1);
     auto last = Clock::now();
     const auto playStarted = Clock::now();
     std::vector<double> frameMs, workMs;  // --frame-stats: time between frames, and each frame's own work
@@ -215,6 +227,7 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         window.pollEvents(host.engine().input(), cb);
         if (host.quit()) break;
         const double dt = secondsSince(last);
+        if (desktopCat.frame(window.nativeHandle(), dt)) host.pause(false);
         if (host.paused()) {
             // Minimised or in the background: no game time passes, nothing is drawn or heard.
             audio.stopAll();

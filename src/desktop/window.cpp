@@ -257,4 +257,6 @@ bool Window::renderToFile(const engine::DrawList& list, const std::string& path,
     return true;
 }
 
+unsigned long Window::nativeHandle() const { return static_cast<unsigned long>(impl_->window.getSystemHandle()); }
+
 }  // namespace desktop

@@ -41,6 +41,8 @@ public:
     // Draws a list off screen (at the list's own screen size) into a PNG file.
     bool renderToFile(const engine::DrawList& list, const std::string& path, std::string* error);
     void setTitle(const std::string& t);
+    // The window's X11 id, for code that talks to the window manager about it.
+    unsigned long nativeHandle() const;
 
     // True when a display can be opened at all.
     static bool displayAvailable();

@@ -42,6 +42,7 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     engine_->provide<platform::Screenshots>(&recordedShots_);
     engine_->provide<platform::LocalNotifications>(&recordedNotes_);
     engine_->provide<platform::LinkOpener>(&recordedLinks_);
+    engine_->provide<platform::ChatHead>(&recordedChatHead_);
     paths_.dataPath = options_.storePath == ":memory:" ? std::string(".")
                                                         : std::filesystem::path(options_.storePath).parent_path().string();
     engine_->provide<platform::AppPaths>(&paths_);

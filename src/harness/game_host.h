@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
 #include "harness/sound_recorder.h"
+#include "platform/chat_head.h"
 #include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/link_opener.h"
@@ -71,6 +72,9 @@ public:
     void setGameServices(platform::GameServices* g) { engine_->provide<platform::GameServices>(g ? g : localServices_.get()); }
     platform::LocalGameServices& localGameServices() { return *localServices_; }
     const std::string& dataPath() const { return paths_.dataPath; }
+    // The cat on the desktop: the wish is recorded in headless runs; the window shows her.
+    void setChatHead(platform::ChatHead* c) { engine_->provide<platform::ChatHead>(c ? c : &recordedChatHead_); }
+    platform::FakeChatHead& recordedChatHead() { return recordedChatHead_; }
     // What the game plays, written down frame by frame while it records.
     SoundRecorder& soundRecorder() { return recorder_; }
 
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<platform::LocalGameServices> localServices_;
     platform::AppPaths paths_;
     SoundRecorder recorder_;
+    platform::FakeChatHead recordedChatHead_;
 };
 
 }  // namespace harness
