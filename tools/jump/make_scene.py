@@ -111,7 +111,8 @@ def animations():
         track('Slika', 'position.y', [[0, 0], [0.9, 0.08]], 'smooth'),
         track('Slika', 'scale.x', [[0, 1], [0.9, 1.06]], 'smooth')], 'pingpong'))
     write('anim/jump/pickup.json', clip('pickup', 0.8, [track('Slika', 'position.y', [[0, 0], [0.8, 0.07]], 'smooth')], 'pingpong'))
-    write('anim/jump/plamen.json', clip('plamen', 0.12, [track('Plamen', 'scale.y', [[0, 0.8], [0.12, 1.2]])], 'pingpong'))
+    write('anim/jump/plamen.json', clip('plamen', 0.12, [track('PlamenL', 'scale.y', [[0, 0.8], [0.12, 1.25]]),
+                                                          track('PlamenD', 'scale.y', [[0, 1.2], [0.12, 0.85]])], 'pingpong'))
     write('anim/jump/elisa.json', clip('elisa', 0.16, [track('', 'rotation.z', [[0, -7], [0.16, 7]])], 'pingpong'))
     write('anim/jump/mehur.json', clip('mehur', 0.6, [track('', 'scale', [[0, 1], [0.6, 1.06]], 'smooth')], 'pingpong'))
     # her own jumping poses: stretched out on the way up, paws spread and legs tucked coming down
@@ -233,9 +234,12 @@ def player():
         obj('DupliEff', active=False, pos=(0, 0.95), comps=[sprite('dupli_sjaj', (1.25, 0.62), 'ispred', 6)]),
         obj('ElisaGame', active=False, pos=(0.05, 0.62), comps=[sprite('elisa', (0.62, 0.52), 'ispred', 3),
                                                                  {'type': 'Animation', 'clips': ['anim/jump/elisa.json']}]),
-        obj('Zmaj1', active=False, pos=(0, -0.05), comps=[{'type': 'Animation', 'clips': ['anim/jump/plamen.json']}], children=[
-            obj('Plamen', pos=(0, -0.55), comps=[sprite('plamen', (0.36, 0.57), 'IzaSvega', 8, pivot=(0.5, 1.0))]),
-            obj('Raketa', comps=[sprite('raketa', (0.5, 0.88), 'IzaSvega', 9)])]),
+        # the rocket she rides: a pair strapped on her back like a jet pack, flames below
+        obj('Zmaj1', active=False, pos=(0, -0.1), comps=[{'type': 'Animation', 'clips': ['anim/jump/plamen.json']}], children=[
+            obj('PlamenL', pos=(-0.36, -0.42), comps=[sprite('plamen', (0.3, 0.5), 'Macka', -3, pivot=(0.5, 1.0))]),
+            obj('PlamenD', pos=(0.36, -0.42), comps=[sprite('plamen', (0.3, 0.5), 'Macka', -3, pivot=(0.5, 1.0))]),
+            obj('RaketaL', pos=(-0.36, 0), rotation=6, comps=[sprite('raketa', (0.36, 0.64), 'Macka', -2)]),
+            obj('RaketaD', pos=(0.36, 0), rotation=-6, comps=[sprite('raketa', (0.36, 0.64), 'Macka', -2)])]),
         obj('HoverManja', active=False, comps=[sprite('hover', (1.6, 1.6), 'IzaSvega', 7)]),
         zvuci(),
     ]

@@ -1,6 +1,7 @@
 #include "game/minigames/jump/holderi.h"
 
 #include <limits>
+#include <sstream>
 
 #include "engine/core/animation.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,19 @@ void postavi(JumpHolder* h, engine::Vec3 p, float gore) {
 void JumpHolder::describe(engine::Describe<JumpHolder>& d) {
     d.field("Sablon", &JumpHolder::Sablon);
     d.field("Broj", &JumpHolder::Broj);
+    d.op("NamestiNaPoziciji", &JumpHolder::NamestiNaPozicijiTekst);
+}
+
+void JumpHolder::NamestiNaPozicijiTekst(const std::string& xyKod) {
+    std::istringstream in(xyKod);
+    float x = 0, y = 0;
+    int kod = -1;
+    if (!(in >> x >> y)) {
+        log("JumpHolder: " + name() + ": \"" + xyKod + "\" is not \"x y\" or \"x y code\"");
+        return;
+    }
+    in >> kod;
+    NamestiNaPoziciji({x, y, 0}, kod);
 }
 
 void JumpHolder::awake() {

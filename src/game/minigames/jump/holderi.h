@@ -25,6 +25,8 @@ public:
 
     // Takes a free object, puts it at `p` and switches it on; null only for an empty holder.
     virtual engine::GameObject* NamestiNaPoziciji(engine::Vec3 p, int kodPredmeta = -1);
+    // The same as a message, for scripts: "x y" or "x y code".
+    void NamestiNaPozicijiTekst(const std::string& xyKod);
     int uUpotrebi() const;
     int velicina() const { return transform().childCount(); }
     // Times a full holder had to move an object still in use.
