@@ -116,10 +116,10 @@ def animations():
     write('anim/jump/elisa.json', clip('elisa', 0.16, [track('', 'rotation.z', [[0, -7], [0.16, 7]])], 'pingpong'))
     write('anim/jump/mehur.json', clip('mehur', 0.6, [track('', 'scale', [[0, 1], [0.6, 1.06]], 'smooth')], 'pingpong'))
     # her own jumping poses: stretched out on the way up, paws spread and legs tucked coming down
-    gore = [track('Body/PawFrontLeft', 'rotation.z', [[0, -150]]), track('Body/PawFrontRight', 'rotation.z', [[0, 150]]),
+    gore = [track('Body/PawFrontLeft', 'rotation.z', [[0, -30]]), track('Body/PawFrontRight', 'rotation.z', [[0, 30]]),
             track('Body/LegLeft', 'rotation.z', [[0, -8]]), track('Body/LegRight', 'rotation.z', [[0, 8]]),
             track('Body/Tail', 'rotation.z', [[0, -30]]), track('Body/Head', 'rotation.z', [[0, 0]])]
-    dole = [track('Body/PawFrontLeft', 'rotation.z', [[0, -70]]), track('Body/PawFrontRight', 'rotation.z', [[0, 70]]),
+    dole = [track('Body/PawFrontLeft', 'rotation.z', [[0, -105]]), track('Body/PawFrontRight', 'rotation.z', [[0, 105]]),
             track('Body/LegLeft', 'rotation.z', [[0, 25]]), track('Body/LegRight', 'rotation.z', [[0, -25]]),
             track('Body/Tail', 'rotation.z', [[0, 25]]), track('Body/Head', 'rotation.z', [[0, 0]])]
     write('anim/jump/pudla_gore.json', clip('pudla_gore', 0.1, gore))
@@ -247,7 +247,7 @@ def player():
         {'type': 'Rigidbody2D', 'bodyType': 'dynamic', 'gravityScale': 1, 'fixedRotation': True},
         box((0.5, 0.9), (0, -0.1)),
         {'type': 'Pudla', 'ScoreText': '/Main Camera/GameOverEkran/ScoreText', 'HighScoreText': '/Main Camera/GameOverEkran/HighScoreText',
-         'PoeniText': '/Main Camera/HUD/Gore/Broj', 'VisinaText': '/Main Camera/HUD/GoreLevo/Visina/VisinaText',
+         'PoeniText': '/Main Camera/HUD/Gore/Broj', 'VisinaText': '/Main Camera/HUD/Gore/Visina/VisinaText',
          'HUD': '/Main Camera/HUD', 'PauzaEkran': '/Main Camera/PauzaEkran', 'GameOverEkran': '/Main Camera/GameOverEkran',
          'ManjaPudla': 'Slika/ManjaPudla', 'HoverManja': 'HoverManja', 'Stit': 'Stit', 'MagnetEff': 'MagnetEff',
          'MagnetColl': '/MagnetColl', 'DupliEff': 'DupliEff', 'ElisaGame': 'ElisaGame', 'Zmaj1': 'Zmaj1',
@@ -259,13 +259,14 @@ def player():
 def hud():
     # the kit's in-game interface (score at the top, pause button), with the height below the
     # score and the two steering buttons in the bottom corners
-    plate = lambda name, icon, y, tname, t: obj(name, pos=(1.2, y), children=[
-        obj('Ploca', comps=[sprite('ploca', (2.3, 0.8), 'UI', 0)]),
-        obj('Ikona', pos=(-0.78, 0.04), comps=[sprite(icon, (0.5, 0.5), 'UI', 1)]),
-        obj(tname, pos=(-0.45, 0.04), comps=[text(t, 0.42, anchor='middleLeft', align='left')])])
+    # plates behind the numbers keep them readable on every colour of the sky
     h = {'prefab': 'arcade/Hud', 'name': 'HUD', 'components': [{'type': 'HudSkripta'}], 'children': [
-        obj('GoreLevo', comps=[{'type': 'zalepiLevo'}, {'type': 'ZalepiGore'}], children=[
-            plate('Visina', 'ikona_visina', -0.55, 'VisinaText', '0.00')]),
+        obj('Gore', children=[
+            obj('PlocaPoeni', pos=(0, -0.75), comps=[sprite('ploca', (2.2, 0.86), 'UI', 0)]),
+            obj('Visina', pos=(0, -1.52), children=[
+                obj('Ploca', comps=[sprite('ploca', (1.9, 0.62), 'UI', 0)]),
+                obj('Ikona', pos=(-0.6, 0.03), comps=[sprite('ikona_visina', (0.38, 0.38), 'UI', 1)]),
+                obj('VisinaText', pos=(-0.33, 0.03), comps=[text('0.00', 0.34, anchor='middleLeft', align='left')])])]),
         obj('DoleLevo', comps=[{'type': 'zalepiLevo'}, {'type': 'ZalepiDole'}], children=[
             obj('LeftButton', pos=(0.8, 0.8), comps=[sprite('strelica', (1.2, 1.2), 'UI', 2), circ(0.75)])]),
         obj('DoleDesno', comps=[{'type': 'zalepiDesno'}, {'type': 'ZalepiDole'}], children=[
@@ -392,20 +393,22 @@ def paralax():
         art, size = (('balon', (0.62, 1.15)), ('planeta', (1.56, 1.04)))[i % 2]
         kids.append(obj('Deo', pos=(round(rnd.uniform(-2, 2), 2), round(y, 2)), comps=[{'type': 'Oblak'}], children=[
             obj('Slika', comps=[sprite(art, size, 'Zadnji', 1), {'type': 'PozadinskiDelovi'}])]))
-    stars = obj('Zvezde', children=[
-        obj('Polje', pos=(0, y), comps=[{'type': 'Oblak', 'Pomak': 20}], children=[
-            obj('Slika', comps=[sprite('zvezde', (6, 10), 'Zadnji', 0, color='#FFFFFF00'), {'type': 'PozadinskiDelovi'}])])
-        for y in (0, 10)])
-    return obj('Paralax', pos=(0, 0, 8), children=[stars, obj('Oblaci', children=kids)])
+    return obj('Paralax', pos=(0, 0, 8), children=[obj('Oblaci', children=kids)])
+
+
+def zvezde():
+    # the night's stars: two tiles the sky scrolls at half speed, shown only once it darkens
+    return obj('Zvezde', active=False, pos=(0, 0, 8.5), children=[
+        obj('Polje', pos=(0, y), comps=[sprite('zvezde', (6, 10), 'Zadnji', 0, color='#FFFFFF00')]) for y in (0, 10)])
 
 
 def scene():
     sky = {'type': 'NeboJump', 'Visine': [0, 150, 320, 480, 640, 820], 'Boje': ['#BFE6F7', '#A9DCF7', '#F8DBBB', '#F28B82', '#8E7CC3', '#3E4C8A'],
-           'Zvezde': '/Main Camera/Paralax/Zvezde', 'Oblaci': '/Main Camera/Paralax/Oblaci', 'ZvezdeOd': 480, 'ZvezdeDo': 760}
+           'Zvezde': '/Main Camera/Zvezde', 'Oblaci': '/Main Camera/Paralax/Oblaci', 'ZvezdeOd': 480, 'ZvezdeDo': 760}
     camera = obj('Main Camera', tag='MainCamera', pos=(0, 0, -10), comps=[
         {'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#BFE6F7'},
         {'type': 'Prati', 'Igrac': '/kobeGlavni', 'Paralax': 'Paralax'}, sky],
-        children=[paralax(), hud(), pauza(), kraj()])
+        children=[zvezde(), paralax(), hud(), pauza(), kraj()])
     objects = [
         camera,
         obj('Brda', pos=(0, -4.6), comps=[sprite('brda', (7, 2), 'IzaSvega', 0, pivot=(0.5, 1.0))]),

@@ -200,11 +200,25 @@ void NeboJump::providnost(engine::GameObject* o, float a) {
 
 void NeboJump::lateUpdate() {
     const float y = transform().position().y;
-    if (std::fabs(y - poslednja_) < 0.25f) return;  // the sky changes slowly; no need every frame
+    // Stars cost nothing by day: off until the sky darkens, then two tiles scrolling at half
+    // the climb's speed, one above the other, always covering the view.
+    if (Zvezde && Zvezde->activeSelf()) {
+        const float pomak = -std::fmod(y * 0.5f, 10.0f);
+        int k = 0;
+        for (const auto& c : Zvezde->children()) {
+            engine::Vec3 p = c->transform().localPosition();
+            p.y = pomak + 10.0f * static_cast<float>(k++);
+            c->transform().setLocalPosition(p);
+        }
+    }
+    if (std::fabs(y - poslednja_) < 0.25f) return;  // the colours change slowly
     poslednja_ = y;
     if (auto* cam = gameObject().getComponent<engine::Camera>()) cam->backgroundColor = boja(y);
     const float t = std::clamp((y - ZvezdeOd) / std::max(1.0f, ZvezdeDo - ZvezdeOd), 0.0f, 1.0f);
-    providnost(Zvezde, t);
+    if (Zvezde) {
+        Zvezde->setActive(t > 0.01f);
+        providnost(Zvezde, t);
+    }
     providnost(Oblaci, 1 - 0.7f * t);
 }
 
