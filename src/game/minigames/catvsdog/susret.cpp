@@ -36,10 +36,15 @@ void PustiEfekat::PustiEff(engine::Vec3 gde) {
     prasak.setActive(true);
 }
 
-void BojaNeba::describe(engine::Describe<BojaNeba>& d) { d.field("boja", &BojaNeba::boja); }
+void BojaNeba::describe(engine::Describe<BojaNeba>& d) {
+    d.field("boja", &BojaNeba::boja);
+    d.field("tekst", &BojaNeba::tekst);
+    d.field("bojaTeksta", &BojaNeba::bojaTeksta);
+}
 
 void BojaNeba::onEnable() {
     if (engine::Camera* k = engine().mainCamera()) k->backgroundColor = boja;
+    if (tekst) tekst->color = bojaTeksta;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // that end an encounter, and the hit's burst.
 #include "engine/core/collider.h"
 #include "engine/core/registry.h"
+#include "engine/core/render.h"
 
 namespace game {
 
@@ -37,10 +38,12 @@ public:
 };
 
 // On each of the two backgrounds: the sky is the main camera's own colour (nothing to paint),
-// and a background that shows gives the sky its colour.
+// and a background that shows gives the sky its colour, and the score a colour that reads on it.
 class BojaNeba : public engine::Component {
 public:
     engine::Color boja{0.75f, 0.9f, 0.97f, 1};
+    engine::TextRenderer* tekst = nullptr;
+    engine::Color bojaTeksta{0.29f, 0.18f, 0.16f, 1};
 
     static void describe(engine::Describe<BojaNeba>& d);
     void onEnable() override;
