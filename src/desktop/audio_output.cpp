@@ -27,9 +27,14 @@ const sf::SoundBuffer* AudioOutput::buffer(const std::shared_ptr<const engine::A
     if (it != buffers_.end() && !it->second.clip.expired()) return &it->second.buffer;
     Buffer& b = buffers_[clip.get()];
     b.clip = clip;
+    // A song is a few million samples, converted on the frame that starts it: rounded half away
+    // from zero as lround would, in a loop the compiler can run several samples at a time.
     std::vector<sf::Int16> pcm(clip->samples.size());
-    for (std::size_t i = 0; i < pcm.size(); ++i)
-        pcm[i] = static_cast<sf::Int16>(std::lround(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f));
+    const float* in = clip->samples.data();
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        const float v = std::clamp(in[i], -1.0f, 1.0f) * 32767.0f;
+        pcm[i] = static_cast<sf::Int16>(v + (v >= 0 ? 0.5f : -0.5f));
+    }
     if (pcm.empty()) pcm.push_back(0);
     b.buffer.loadFromSamples(pcm.data(), pcm.size() / static_cast<std::size_t>(std::max(1, clip->channels)) *
                                              static_cast<std::size_t>(std::max(1, clip->channels)),

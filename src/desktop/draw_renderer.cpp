@@ -107,6 +107,10 @@ void DrawListRenderer::prefetch(const std::vector<engine::ArtUse>& uses) {
         if (art_.count(k) || failed_.count(k) || !seen.insert(k).second) continue;
         keys.push_back(std::move(k));
     }
+    // Biggest first: a room's picture is what a player would wait for on entering it.
+    std::stable_sort(keys.begin(), keys.end(), [](const ArtKey& a, const ArtKey& b) {
+        return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+    });
     pipeline_.prefetch(keys);
 }
 
@@ -194,6 +198,10 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
         if (part) target.setView(whole);
     }
     if (first) target.clear(sf::Color::Black);
+    // Art made ahead becomes textures a little each frame, so that opening a room finds its
+    // picture already uploaded.
+    for (auto& [key, bmp] : pipeline_.takeDone(kUploadPerFrame))
+        if (!art_.count(key)) upload(key, *bmp);
     // Texts not drawn for a few seconds give their textures back.
     if (frame_ % 120 == 0) {
         std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > 300; });

@@ -32,6 +32,8 @@ public:
     // not drawn for a while.
     std::size_t artBytes() const { return artBytes_; }
     static constexpr std::size_t kArtBudget = 96u << 20;
+    // Art made ahead that becomes textures in one frame, at most (about one room's picture).
+    static constexpr std::size_t kUploadPerFrame = 4u << 20;
     ArtPipeline& pipeline() { return pipeline_; }
     // Rasterisation sizes snap to steps so an animated scale does not rasterise every frame.
     static int snapSize(float px);

@@ -118,6 +118,20 @@ TEST_F(ArtPipelineTest, WhatANewSceneDropsCanStillBeAskedFor) {
     EXPECT_TRUE(p.idle());
 }
 
+TEST_F(ArtPipelineTest, FinishedArtIsHandedOverALittleAtATimeAndFailuresStayBehind) {
+    ArtPipeline p(root_, cache_, 2);
+    p.prefetch({{"art/wall.svg", 8, 8}, {"art/glass.svg", 8, 8}, {"art/wall.svg", 16, 16}, {"art/none.svg", 8, 8}});
+    p.waitIdle();
+    EXPECT_EQ(p.takeDone(1).size(), 1u);  // at least one, whatever the budget
+    auto rest = p.takeDone(1u << 20);
+    EXPECT_EQ(rest.size(), 2u);
+    for (auto& [key, bmp] : rest) EXPECT_EQ(bmp->rgba.size(), static_cast<size_t>(key.width) * key.height * 4);
+    EXPECT_TRUE(p.takeDone(1u << 20).empty());
+    std::string error;
+    EXPECT_EQ(p.take({"art/none.svg", 8, 8}, false, &error), nullptr);
+    EXPECT_NE(error.find("none.svg"), std::string::npos);
+}
+
 TEST_F(ArtPipelineTest, TrimmingKeepsTheCacheUnderItsSizeNewestFirst) {
     fs::create_directories(cache_);
     const auto now = fs::file_time_type::clock::now();

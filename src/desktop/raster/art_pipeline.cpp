@@ -242,6 +242,22 @@ std::shared_ptr<ArtBitmap> ArtPipeline::take(const ArtKey& key, bool wait, std::
     return out;
 }
 
+std::vector<std::pair<ArtKey, std::shared_ptr<ArtBitmap>>> ArtPipeline::takeDone(std::size_t maxBytes) {
+    std::vector<std::pair<ArtKey, std::shared_ptr<ArtBitmap>>> out;
+    std::size_t bytes = 0;
+    std::lock_guard lock(mutex_);
+    for (auto it = entries_.begin(); it != entries_.end() && (out.empty() || bytes < maxBytes);) {
+        if (!it->second.done || !it->second.bitmap) {
+            ++it;
+            continue;
+        }
+        bytes += it->second.bitmap->rgba.size();
+        out.emplace_back(it->first, std::move(it->second.bitmap));
+        it = entries_.erase(it);
+    }
+    return out;
+}
+
 void ArtPipeline::dropUntaken() {
     std::lock_guard lock(mutex_);
     queue_.clear();

@@ -43,6 +43,8 @@ public:
     // be and waits for it; false: nullptr unless it is done (and queues it). A failure gives
     // nullptr with `error` set once done.
     std::shared_ptr<ArtBitmap> take(const ArtKey& key, bool wait, std::string* error = nullptr);
+    // Hands over finished bitmaps (not failures) up to about `maxBytes` in all, at least one.
+    std::vector<std::pair<ArtKey, std::shared_ptr<ArtBitmap>>> takeDone(std::size_t maxBytes);
     // Forgets what was prefetched and not taken, done or still queued (a new scene asks anew).
     void dropUntaken();
     // True when nothing is queued or being made.
