@@ -15,6 +15,12 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+# The sanitizer build of ./test uses clang where it is installed; clang's fuzzer runtime is a
+# package of its own.
+if command -v clang-14 >/dev/null 2>&1; then
+  PACKAGES+=(libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,16 @@
 #include "desktop/raster/font_library.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MACA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MACA_LEAK_CHECKED 1
+#endif
+#endif
+#if MACA_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -79,8 +90,24 @@ struct FontLibrary::Face {
     }
 };
 
-FontLibrary::FontLibrary(std::vector<std::string> preferredFontFiles) {
+namespace {
+
+// fontconfig reads its configuration and font cache once and keeps them for the life of the
+// process; a few of the allocations it makes on the way are left unreachable inside it, with
+// nothing of ours to free. The sanitizer build's leak check is told so for exactly this call: the
+// stacks of those allocations cannot be unwound through fontconfig far enough for a suppression
+// in tests/sanitizers/lsan.supp to tell them from any other.
+void startFontconfig() {
+#if MACA_LEAK_CHECKED
+    __lsan::ScopedDisabler fontconfigKeepsThis;
+#endif
     FcInit();
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::vector<std::string> preferredFontFiles) {
+    startFontconfig();
     FT_Init_FreeType(&freetype_);
     for (const auto& path : preferredFontFiles) {
         int count = 0;

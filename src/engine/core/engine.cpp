@@ -181,6 +181,7 @@ void Engine::objectDeactivated(GameObject& o) {
 }
 
 void Engine::activate(GameObject& o) {
+    Walk walk(*this);
     // Marks the tree live, then runs the lifecycle from the top.
     std::vector<GameObject*> stack{&o};
     while (!stack.empty()) {
@@ -220,12 +221,12 @@ void Engine::reparent(GameObject& o, GameObject* newParent) {
 void Engine::destroy(GameObject* o, double delay) {
     if (!o || o->destroyed_) return;
     destroyQueue_.push_back({o->id(), time_.time + std::max(0.0, delay)});
-    if (!inFrame_ && !switchingOff_ && delay <= 0) processDestroyQueue();
+    if (!inFrame_ && walking_ == 0 && delay <= 0) processDestroyQueue();
 }
 
 void Engine::destroy(Component* c) {
     if (!c || !c->owner_) return;
-    if (inFrame_) {
+    if (inFrame_ || walking_ > 0) {
         // Gone at the end of the frame, as objects are: a component may be destroying itself.
         if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), c) == componentsToDestroy_.end())
             componentsToDestroy_.push_back(c);
@@ -301,10 +302,8 @@ void Engine::switchOffBeforeTeardown(bool keepKept) {
         if (!(keepKept && r->dontDestroyOnLoad_)) going.push_back(r.get());
     // An onDisable that destroys something (even one of these roots) must not pull an object
     // out from under this loop; what it destroys goes once every object is switched off.
-    switchingOff_ = true;
+    Walk walk(*this);
     for (auto it = going.rbegin(); it != going.rend(); ++it) (*it)->setActive(false);
-    switchingOff_ = false;
-    if (!inFrame_) processDestroyQueue();
 }
 
 void Engine::unloadEverything() {

@@ -242,7 +242,19 @@ private:
     SceneInfo scene_;
     std::string pendingScene_;
     bool inFrame_ = false;
-    bool switchingOff_ = false;  // a teardown is switching objects off: destroys wait until it is done
+    // Objects being switched on or off, their callbacks running: an object or component destroyed
+    // from one of them (a duplicate removing itself in awake, a room clearing up in onDisable)
+    // must not be freed under that walk, so it goes when the outermost walk ends.
+    int walking_ = 0;
+    struct Walk {
+        Engine& e;
+        explicit Walk(Engine& engine) : e(engine) { ++e.walking_; }
+        ~Walk() {
+            if (--e.walking_ == 0 && !e.inFrame_) e.processDestroyQueue();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    };
     bool quitRequested_ = false;
     uint64_t lastId_ = 0;
 

@@ -121,6 +121,7 @@ void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     if (!live_) return;  // still being built; the engine brings it to life later
+    Engine::Walk walk(engine_);
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

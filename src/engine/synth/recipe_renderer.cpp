@@ -48,7 +48,29 @@ std::vector<float> joinLoop(const std::vector<float>& steady, const std::vector<
     return out;
 }
 
+double workOf(const std::vector<LayerVoices>& layers, double length, double end, int rate)
+{
+    double work = std::max(length, end) * rate;
+    for (const LayerVoices& lv : layers)
+        for (const Voice& v : lv.voices)
+            work += v.length(*lv.layer) * rate;
+    return work;
+}
+
 }  // namespace
+
+double recipeWork(const Recipe& recipe)
+{
+    std::vector<LayerVoices> layers;
+    double end = 0.0;
+    for (size_t i = 0; i < recipe.layers.size(); ++i) {
+        LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
+        for (const Voice& v : lv.voices)
+            end = std::max(end, v.start + v.length(*lv.layer));
+        layers.push_back(std::move(lv));
+    }
+    return workOf(layers, recipe.length.value_or(end), end, recipe.sampleRate);
+}
 
 AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
 {
@@ -64,9 +86,7 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
     const double length = recipe.length.value_or(end);
     // Each field can be legal and the whole still hours of work (192 kHz, 600 s, a layer
     // repeated 10,000 times): the samples to compute are counted before any is.
-    double work = std::max(length, end) * rate;
-    for (const LayerVoices& lv : layers)
-        for (const Voice& v : lv.voices) work += v.length(*lv.layer) * rate;
+    const double work = workOf(layers, length, end, rate);
     if (work > kMostRenderedSamples)
         throw SoundError(name + ": would compute " + std::to_string(static_cast<long long>(work / 1e6)) +
                          " million samples; a sound may take at most " +

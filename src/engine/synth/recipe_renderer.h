@@ -17,6 +17,9 @@ AudioClip renderRecipe(const nlohmann::json& recipe, const std::string& name);
 // work, many times the longest song of the game. A recipe beyond it is refused with a SoundError.
 inline constexpr double kMostRenderedSamples = 200e6;
 
+// The samples a recipe would compute, counted without computing them.
+double recipeWork(const Recipe& recipe);
+
 // The same for a recipe already read; `name` becomes the clip's name.
 AudioClip renderRecipe(const Recipe& recipe, const std::string& name);
 

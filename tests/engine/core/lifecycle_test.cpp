@@ -135,6 +135,26 @@ TEST_F(Lifecycle, UnloadingSwitchesEverythingOffBeforeDestroyingAnything) {
     EXPECT_TRUE(sawAlive);
 }
 
+// An object that removes itself as it wakes (a second copy of a kept object) goes once the
+// objects around it are awake, not under the walk that woke it.
+struct GoesAsItWakes : Component {
+    void awake() override { engine().destroy(&gameObject()); }
+};
+
+TEST_F(Lifecycle, AnObjectDestroyedAsItWakesGoesAfterItsSiblingsWake) {
+    GameObject& room = e.createObject("room");
+    room.setActive(false);
+    GameObject& first = e.createObject("first", &room);
+    e.addComponent<GoesAsItWakes>(first);
+    GameObject& second = e.createObject("second", &room);
+    probe(second, "second");
+    WeakObject gone(&first);
+    room.setActive(true);  // outside a frame, where a destroy is otherwise at once
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(second.activeInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"second.awake", "second.onEnable"}));
+}
+
 // The same when the engine itself goes (the app's exit after a screenshot, a script that ends
 // without closing the window).
 TEST(EngineTeardown, SwitchesEverythingOffBeforeDestroyingAnything) {
