@@ -28,7 +28,9 @@ Curve EnvelopeSpec::forVoice(double hold) const
         if (point.time < hold)
             p.push_back(point);
     const double level = attack <= 0.0 && hold <= 0.0 ? 1.0 : shapeUntilRelease.at(hold);
-    if (attack <= 0.0)
+    // A voice held for no time at all has no point before the release to lift (the first
+    // point below is then already at full level).
+    if (attack <= 0.0 && !p.empty())
         p.front().value = decay > 0.0 || hold <= 0.0 ? 1.0 : sustain;
     p.push_back({hold, level});
     p.push_back({hold + release, 0.0});

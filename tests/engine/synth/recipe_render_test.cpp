@@ -59,6 +59,15 @@ TEST(RecipeRender, LayersStartLastAndReleaseWhereTheRecipeSays)
     EXPECT_LT(loudness(0.84, 0.85), 0.01f);
 }
 
+// Found by fuzzing: a voice with no attack held for no time is only its release.
+TEST(RecipeRender, AVoiceHeldForNoTimeIsItsRelease)
+{
+    const AudioClip clip =
+        render(R"({"layers": [{"wave": "square", "pitch": 200, "duration": 0, "envelope": {"attack": 0, "release": 0.1}}]})");
+    EXPECT_EQ(clip.frames(), static_cast<int>(0.1 * clip.sampleRate));
+    EXPECT_GT(peakOf(clip.samples), 0.5f);
+}
+
 TEST(RecipeRender, NormaliseSetsThePeakAndGainScalesAfterIt)
 {
     const AudioClip loud = render(R"({"normalize": 0.5, "layers": [
