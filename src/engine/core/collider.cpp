@@ -8,18 +8,39 @@
 namespace engine {
 
 void Collider::describe(Describe<Collider>& d) {
-    d.custom("shape", "\"box\", \"circle\" or \"capsule\"", [](Collider& c, const json& j, LoadContext& ctx) {
+    d.custom("shape", "\"box\", \"circle\", \"capsule\" or \"polygon\"", [](Collider& c, const json& j, LoadContext& ctx) {
         const std::string s = j.is_string() ? j.get<std::string>() : "";
         if (s == "box") c.shape = Shape::Box;
         else if (s == "circle") c.shape = Shape::Circle;
         else if (s == "capsule") c.shape = Shape::Capsule;
-        else ctx.fail("expected \"box\", \"circle\" or \"capsule\"");
+        else if (s == "polygon") c.shape = Shape::Polygon;
+        else ctx.fail("expected \"box\", \"circle\", \"capsule\" or \"polygon\"");
     });
-    d.field("size", &Collider::size);
-    d.field("radius", &Collider::radius);
-    d.field("offset", &Collider::offset);
-    d.field("depthSize", &Collider::depthSize);
-    d.field("isTrigger", &Collider::isTrigger);
+    d.custom("points", "list of vector2", [](Collider& c, const json& j, LoadContext& ctx) {
+        FieldCodec<std::vector<Vec2>>::assign(c.points, j, ctx);
+        if (std::string fault = polygonFault(c.points); !fault.empty()) ctx.fail(fault);
+    });
+    MACA_FIELDS(d, size, radius, offset, depthSize, isTrigger, friction, bounciness);
+}
+
+std::string Collider::polygonFault(const std::vector<Vec2>& p) {
+    const std::size_t n = p.size();
+    if (n < 3 || n > kMaxPolygonPoints)
+        return "a polygon needs 3 to " + std::to_string(kMaxPolygonPoints) + " points, not " + std::to_string(n);
+    // Every turn the same way, and some area: convex. Either winding will do.
+    float area = 0;
+    int sign = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        area += a.x * b.y - b.x * a.y;
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (std::fabs(turn) < 1e-9f) return "a polygon's points must not lie on one line (point " + std::to_string((i + 1) % n) + ")";
+        const int s = turn > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return "a polygon must be convex (it turns back at point " + std::to_string((i + 1) % n) + ")";
+        sign = s;
+    }
+    if (std::fabs(area) * 0.5f < 1e-6f) return "a polygon needs some area";
+    return {};
 }
 
 void Collider::onEnable() {
@@ -49,6 +70,16 @@ bool insideLocal(const Collider& c, float x, float y) {
             return std::fabs(x) <= c.size.x * 0.5f && std::fabs(y) <= c.size.y * 0.5f;
         case Collider::Shape::Circle:
             return x * x + y * y <= c.radius * c.radius;
+        case Collider::Shape::Polygon: {
+            // Crossings of a ray to the right: odd means inside.
+            bool inside = false;
+            const std::size_t n = c.points.size();
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                const Vec2 a = c.points[i], b = c.points[j];
+                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            }
+            return n >= 3 && inside;
+        }
         case Collider::Shape::Capsule: {
             const float w = c.size.x * 0.5f, h = c.size.y * 0.5f;
             if (h >= w) {  // vertical: a rectangle between two half circles
@@ -87,6 +118,17 @@ std::optional<float> Collider::raycast(const Ray& ray, float maxDistance) const 
 void Collider::worldAabb(Vec2& mn, Vec2& mx) const {
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     if (shape == Shape::Circle) hx = hy = radius;
+    if (shape == Shape::Polygon) {
+        mn = {1e30f, 1e30f};
+        mx = {-1e30f, -1e30f};
+        for (Vec2 p : points) {
+            Vec3 w = transform().transformPoint({offset.x + p.x, offset.y + p.y, 0});
+            mn = {std::min(mn.x, w.x), std::min(mn.y, w.y)};
+            mx = {std::max(mx.x, w.x), std::max(mx.y, w.y)};
+        }
+        if (points.empty()) mn = mx = transform().position().xy();
+        return;
+    }
     const Vec3 corners[4] = {{offset.x - hx, offset.y - hy, 0}, {offset.x + hx, offset.y - hy, 0},
                              {offset.x - hx, offset.y + hy, 0}, {offset.x + hx, offset.y + hy, 0}};
     mn = {1e30f, 1e30f};

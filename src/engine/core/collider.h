@@ -2,6 +2,7 @@
 // Colliders: shapes in their object's local frame, used for hit-tests (rays through screen
 // points) and by the physics world for bodies, sensors and contacts.
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -20,13 +21,24 @@ struct PhysicsLink {
 
 class Collider : public Component {
 public:
-    enum class Shape { Box, Circle, Capsule };
+    enum class Shape { Box, Circle, Capsule, Polygon };
     Shape shape = Shape::Box;
     Vec2 size{1, 1};        // box and capsule: full width and height
     float radius = 0.5f;    // circle
+    // Polygon: its corners around `offset`, in the object's own units; convex, 3 to 8 of them
+    // (a spike is three).
+    std::vector<Vec2> points;
     Vec2 offset{};
     float depthSize = 0;    // a box's extent along z (0 = flat); rays hit its front face
     bool isTrigger = false;
+    // How a solid shape meets another: friction (0 slides freely) and bounciness (0 stops
+    // dead, 1 bounces back as fast as it came). Two shapes take the larger bounciness.
+    float friction = 0.2f;
+    float bounciness = 0;
+
+    static constexpr std::size_t kMaxPolygonPoints = 8;
+    // Why these corners cannot make a polygon collider, or empty when they can.
+    static std::string polygonFault(const std::vector<Vec2>& points);
 
     static void describe(Describe<Collider>& d);
     void onEnable() override;

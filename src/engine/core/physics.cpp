@@ -16,7 +16,9 @@ void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity({g.x, g.y}); }
 
 void PhysicsWorld::fixedStep(float dt) {
     impl_->prepare();
+    impl_->holdFrozenAxes(false);
     impl_->world.Step(dt, 8, 3);
+    impl_->holdFrozenAxes(true);
     impl_->writeBack();
     impl_->contacts.deliver();
 }

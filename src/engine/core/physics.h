@@ -10,6 +10,9 @@
 // that must meet another moving trigger needs a dynamic body (with gravityScale 0 if it should
 // not fall); a kinematic body meets dynamic ones only.
 //
+// A scene says its gravity in "settings": {"gravity": [0, -20]} (the default is [0, -9.81]);
+// code may change it with setGravity, until the next scene load. Box2D's units are the scene's.
+//
 // Contacts are gathered while the world steps and handed to components after it, never from
 // inside Box2D. Deactivating or destroying an object ends its contacts quietly: no exit events,
 // and nothing still queued reaches it.
@@ -31,6 +34,13 @@ public:
     float linearDrag = 0.0f;
     bool fixedRotation = false;
     bool simulated = true;
+    // A frozen axis is not moved by gravity, forces or contacts; code may still place the
+    // object (a bird waiting for the first tap, a runner that only moves up and down).
+    bool freezePositionX = false;
+    bool freezePositionY = false;
+    // Checked for contacts along its whole path each step, so that a fast small body cannot
+    // pass through another moving one (against still shapes this is always done).
+    bool continuous = false;
     // The fields above may be written directly; the body takes them before the next step.
 
     static void describe(Describe<Rigidbody2D>& d);

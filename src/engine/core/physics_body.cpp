@@ -24,11 +24,8 @@ void Rigidbody2D::describe(Describe<Rigidbody2D>& d) {
                  else if (s == "static") rb.bodyType = BodyType::Static;
                  else ctx.fail("expected \"dynamic\", \"kinematic\" or \"static\"");
              });
-    d.field("gravityScale", &Rigidbody2D::gravityScale);
-    d.field("mass", &Rigidbody2D::mass);
-    d.field("linearDrag", &Rigidbody2D::linearDrag);
-    d.field("fixedRotation", &Rigidbody2D::fixedRotation);
-    d.field("simulated", &Rigidbody2D::simulated);
+    MACA_FIELDS(d, gravityScale, mass, linearDrag, fixedRotation, simulated, freezePositionX, freezePositionY,
+                continuous);
 }
 
 void Rigidbody2D::onEnable() {

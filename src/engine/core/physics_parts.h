@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/physics.h"
 
@@ -44,7 +45,7 @@ struct BodyEntry {
     // The field values the Box2D body has now.
     Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic;
     float gravityScale = 1, mass = 1, linearDrag = 0;
-    bool fixedRotation = false, simulated = true;
+    bool fixedRotation = false, simulated = true, continuous = false;
 };
 
 // The collider fields a shape is built from; a change means new fixtures.
@@ -54,8 +55,19 @@ struct ShapeKey {
     float radius = 0;
     Vec2 offset{};
     bool isTrigger = false;
+    float friction = 0, bounciness = 0;
+    std::vector<Vec2> points;
     bool operator==(const ShapeKey&) const = default;
-    static ShapeKey of(const Collider& c) { return {c.shape, c.size, c.radius, c.offset, c.isTrigger}; }
+    // The same as of(c) == *this, without copying a polygon's points every step.
+    bool matches(const Collider& c) const {
+        return shape == c.shape && size == c.size && radius == c.radius && offset == c.offset &&
+               isTrigger == c.isTrigger && friction == c.friction && bounciness == c.bounciness &&
+               (shape != Collider::Shape::Polygon || points == c.points);
+    }
+    static ShapeKey of(const Collider& c) {
+        return {c.shape, c.size, c.radius, c.offset, c.isTrigger, c.friction, c.bounciness,
+                c.shape == Collider::Shape::Polygon ? c.points : std::vector<Vec2>{}};
+    }
 };
 
 // A capsule is a box between two circles, so a collider has up to three fixtures.

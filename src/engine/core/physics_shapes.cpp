@@ -63,6 +63,8 @@ public:
     FixtureMaker(b2Body& host, const Collider& c, ColliderEntry& owner) : host_(host), owner_(owner) {
         def_.density = 1.0f;
         def_.isSensor = c.isTrigger;
+        def_.friction = std::max(c.friction, 0.0f);
+        def_.restitution = std::max(c.bounciness, 0.0f);
         def_.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
     }
     void add(const b2Shape& s) {
@@ -104,6 +106,27 @@ int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderE
         case Collider::Shape::Circle:
             make.circle(p.apply(c.offset), std::fabs(c.radius) * std::max(scaleX, scaleY));
             break;
+        case Collider::Shape::Polygon: {
+            const std::size_t n = c.points.size();
+            if (n < 3 || n > Collider::kMaxPolygonPoints || n > static_cast<std::size_t>(b2_maxPolygonVertices)) break;
+            b2Vec2 v[b2_maxPolygonVertices];
+            float area = 0;
+            for (std::size_t i = 0; i < n; ++i) v[i] = b2(p.apply(c.offset + c.points[i]));
+            for (std::size_t i = 0; i < n; ++i) {
+                const b2Vec2 a = v[i], b = v[(i + 1) % n];
+                area += a.x * b.y - b.x * a.y;
+            }
+            // Box2D would put a unit box in place of corners it cannot make a shape of (too
+            // close, or on one line once scaled), so those make no fixture at all.
+            bool apart = true;
+            for (std::size_t i = 0; i < n && apart; ++i)
+                for (std::size_t j = i + 1; j < n && apart; ++j) apart = (v[i] - v[j]).Length() >= kSmallest;
+            if (!apart || std::fabs(area) * 0.5f < kSmallest * kSmallest) break;
+            b2PolygonShape s;
+            s.Set(v, static_cast<int32>(n));
+            make.add(s);
+            break;
+        }
         case Collider::Shape::Capsule: {
             // Scaled first, then rounded: the capsule fits the scaled box, as a scaled sprite does.
             const float w = std::fabs(c.size.x) * scaleX, h = std::fabs(c.size.y) * scaleY;

@@ -66,6 +66,7 @@ BodyEntry& PhysicsWorld::Impl::addBody(Rigidbody2D& rb) {
     def.linearDamping = rb.linearDrag;
     def.fixedRotation = rb.fixedRotation;
     def.enabled = rb.simulated;
+    def.bullet = rb.continuous;
     b.body = world.CreateBody(&def);
     b.type = rb.bodyType;
     b.gravityScale = rb.gravityScale;
@@ -73,6 +74,7 @@ BodyEntry& PhysicsWorld::Impl::addBody(Rigidbody2D& rb) {
     b.linearDrag = rb.linearDrag;
     b.fixedRotation = rb.fixedRotation;
     b.simulated = rb.simulated;
+    b.continuous = rb.continuous;
     b.objectPosition = b.frame.position;
     b.objectDegrees = b.frame.degrees;
     b.wrotePosition = b.body->GetPosition();
@@ -110,6 +112,7 @@ void PhysicsWorld::Impl::applyFields(BodyEntry& b) {
         body.SetFixedRotation(b.fixedRotation = rb.fixedRotation);
         massChanged = true;
     }
+    if (rb.continuous != b.continuous) body.SetBullet(b.continuous = rb.continuous);
     if (rb.mass != b.mass) {
         b.mass = rb.mass;
         massChanged = true;
@@ -152,6 +155,25 @@ void PhysicsWorld::Impl::followObject(BodyEntry& b) {
     b.objectDegrees = b.frame.degrees;
     b.wrotePosition = b.body->GetPosition();
     b.wroteAngle = b.body->GetAngle();
+}
+
+void PhysicsWorld::Impl::holdFrozenAxes(bool afterStep) {
+    for (auto& owned : bodies) {
+        BodyEntry& b = *owned;
+        const Rigidbody2D& rb = *b.rb;
+        if (!rb.freezePositionX && !rb.freezePositionY) continue;
+        if (b.type != Rigidbody2D::BodyType::Dynamic || !b.simulated) continue;
+        b2Vec2 v = b.body->GetLinearVelocity();
+        if (rb.freezePositionX) v.x = 0;
+        if (rb.freezePositionY) v.y = 0;
+        b.body->SetLinearVelocity(v);
+        if (!afterStep) continue;
+        // Contacts may still have pushed it along a frozen axis: back to where it stood.
+        b2Vec2 p = b.body->GetPosition();
+        if (rb.freezePositionX) p.x = b.frame.position.x;
+        if (rb.freezePositionY) p.y = b.frame.position.y;
+        if (p != b.body->GetPosition()) b.body->SetTransform(p, b.body->GetAngle());
+    }
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -267,7 +289,7 @@ void PhysicsWorld::Impl::rebuild(ColliderEntry& e) {
 void PhysicsWorld::Impl::followObject(ColliderEntry& e) {
     if (!e.homed) return;
     const Collider& c = *e.collider;
-    const bool reshaped = !(physics::ShapeKey::of(c) == e.key);
+    const bool reshaped = !e.key.matches(c);
     const Affine& world = c.transform().worldMatrix();
     if (e.body) {
         // On a body: only a move against the body (a child's own motion, a new scale) matters.

@@ -25,6 +25,8 @@ struct PhysicsWorld::Impl {
     void prepare();
     // After a step: moving bodies write their place back to their objects.
     void writeBack();
+    // Frozen axes: no velocity along them before a step, and no drift along them after it.
+    void holdFrozenAxes(bool afterStep);
 
     // Gives the Box2D body what the component's fields say, where they differ.
     void applyFields(physics::BodyEntry& b);

@@ -69,6 +69,13 @@ struct World {
         c.isTrigger = trigger;
         return c;
     }
+    Collider& polygon(GameObject& o, std::vector<Vec2> points, bool trigger = false) {
+        auto& c = e.addComponent<Collider>(o);
+        c.shape = Collider::Shape::Polygon;
+        c.points = std::move(points);
+        c.isTrigger = trigger;
+        return c;
+    }
     Listener& listen(GameObject& o) { return e.addComponent<Listener>(o); }
     void run(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) e.step(1.0 / 60);
@@ -384,6 +391,199 @@ TEST(Physics, RaysAndPointsFindCollidersWhereTheirObjectsAre) {
     far.transform().setPosition({-10, 0, 0});
     EXPECT_EQ(w.physics.overlapPoint({-10, 1.3f}), std::vector<Collider*>{&farBox});
     EXPECT_TRUE(w.physics.overlapPoint({3, 1.3f}).empty());
+}
+
+// ---- what the arcade games lean on ---------------------------------------------------
+
+// A spike is a triangle: it is touched and hit where the triangle is, not where its box is.
+TEST(Physics, APolygonIsTouchedAndHitOnlyInsideItsCorners) {
+    World w;
+    GameObject& spike = w.object("Siljak", {0, 0});
+    spike.setTag("prepreka");
+    spike.transform().setLocalScale({2, 2, 1});
+    Collider& c = w.polygon(spike, {{-0.5f, 0}, {0.5f, 0}, {0, 1}}, true);
+    // Inside its box (x -1..1, y 0..2) but beside the slope; and well inside.
+    const Vec2 beside{0.8f, 1.6f}, inside{0, 0.4f};
+    EXPECT_FALSE(c.containsWorldPoint(beside));
+    EXPECT_TRUE(c.containsWorldPoint(inside));
+    EXPECT_TRUE(w.physics.overlapPoint(beside).empty());
+    EXPECT_EQ(w.physics.overlapPoint(inside), std::vector<Collider*>{&c});
+    Vec2 mn, mx;
+    c.worldAabb(mn, mx);
+    EXPECT_EQ(mn, (Vec2{-1, 0}));
+    EXPECT_EQ(mx, (Vec2{1, 2}));
+    EXPECT_NEAR(w.physics.raycast2D({-5, 0.5f}, {1, 0}, 20).distance, 5 - 0.75f, 1e-3f);
+
+    // Two still cats, one where the box is and one where the triangle is: only one is hurt.
+    auto cat = [&](const char* name, Vec2 p) -> Listener& {
+        GameObject& o = w.object(name, p);
+        w.body(o, Rigidbody2D::BodyType::Dynamic, 0);
+        w.circle(o, 0.05f);
+        return w.listen(o);
+    };
+    Listener& safe = cat("Beside", beside);
+    Listener& hurt = cat("Inside", inside);
+    w.run(0.1);
+    EXPECT_TRUE(safe.heard.empty());
+    EXPECT_EQ(hurt.heard, Heard{"enter Siljak prepreka"});
+}
+
+struct SurfaceCase {
+    const char* what;
+    float friction, bounciness;
+    float movedAtLeast, movedAtMost;  // along the slope's foot, in x, after 1.5 s
+};
+
+// A box let go on a slope: friction holds it or lets it slide; the ramp itself is a polygon.
+TEST(Physics, FrictionDecidesWhetherABoxSlidesDownARamp) {
+    const SurfaceCase cases[] = {
+        {"ice", 0, 0, 1.0f, 100},
+        {"rough", 1, 0, 0, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& ramp = w.object("Rampa", {0, 0});
+        Collider& slope = w.polygon(ramp, {{-4, 0}, {4, 0}, {-4, 2}});  // falls 1 in 4 to the right
+        slope.friction = c.friction;
+        GameObject& box = w.object("Kutija", {-2, 1.5f + 0.3f});
+        box.transform().setLocalEulerAngles({0, 0, -std::atan(0.25f) / kDeg2Rad});
+        w.body(box).fixedRotation = true;
+        w.box(box, {0.5f, 0.5f}).friction = c.friction;
+        w.run(1.5);
+        const float moved = at(box).x + 2;
+        EXPECT_GE(moved, c.movedAtLeast);
+        EXPECT_LE(moved, c.movedAtMost);
+    }
+}
+
+TEST(Physics, BouncinessSendsABallBackUp) {
+    for (float bounciness : {0.0f, 0.8f}) {
+        SCOPED_TRACE(bounciness);
+        World w;
+        w.box(w.object("Pod", {0, 0}), {10, 1});
+        GameObject& ball = w.object("Lopta", {0, 3});
+        w.body(ball);
+        w.circle(ball, 0.25f).bounciness = bounciness;
+        float highest = -1;
+        bool landed = false;
+        for (int i = 0; i < 120; ++i) {
+            w.e.step(1.0 / 60);
+            if (at(ball).y < 0.8f) landed = true;
+            if (landed) highest = std::max(highest, at(ball).y);
+        }
+        if (bounciness > 0) EXPECT_GT(highest, 1.8f);
+        else EXPECT_LT(highest, 0.8f);
+    }
+}
+
+struct FreezeCase {
+    const char* what;
+    bool x, y;
+    Vec2 afterOneSecond;  // thrown sideways at 3 units a second, under gravity
+    float tolerance;
+};
+
+// A frozen axis holds against gravity, velocity and pushes; code still places the object.
+TEST(Physics, AFrozenAxisHoldsAndCodeStillPlacesTheBody) {
+    const FreezeCase cases[] = {
+        {"free", false, false, {3, -4.95f}, 0.1f},
+        {"x frozen: falls straight", true, false, {0, -4.95f}, 0.1f},
+        {"y frozen: slides level", false, true, {3, 0}, 0.05f},
+        {"both: stands", true, true, {0, 0}, 1e-4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& o = w.object("Ptica", {0, 0});
+        Rigidbody2D& rb = w.body(o);
+        rb.freezePositionX = c.x;
+        rb.freezePositionY = c.y;
+        w.circle(o, 0.25f);
+        rb.setVelocity({3, 0});
+        w.run(1.0);
+        EXPECT_NEAR(at(o).x, c.afterOneSecond.x, c.tolerance);
+        EXPECT_NEAR(at(o).y, c.afterOneSecond.y, c.tolerance);
+        if (c.x && c.y) {
+            // A wall pushed into it does not move it either; code does.
+            GameObject& wall = w.object("Zid", {0.4f, 0});
+            w.body(wall, Rigidbody2D::BodyType::Kinematic).setVelocity({-1, 0});
+            w.box(wall, {0.5f, 2});
+            w.run(0.5);
+            EXPECT_NEAR(at(o).x, 0, 1e-4f);
+            o.transform().setPosition({5, 5, 0});
+            w.run(0.5);
+            EXPECT_EQ(at(o), (Vec2{5, 5}));
+        }
+    }
+}
+
+// Box2D looks along the whole path only against still shapes, unless a body asks for it.
+TEST(Physics, AContinuousBodyDoesNotPassThroughAMovingOne) {
+    for (bool continuous : {false, true}) {
+        SCOPED_TRACE(continuous);
+        World w;
+        GameObject& wall = w.object("Zid", {5, 0});
+        Rigidbody2D& wallBody = w.body(wall, Rigidbody2D::BodyType::Dynamic, 0);
+        wallBody.mass = 1000;
+        w.box(wall, {0.1f, 4});
+        GameObject& shot = w.object("Metak", {0, 0});
+        Rigidbody2D& rb = w.body(shot, Rigidbody2D::BodyType::Dynamic, 0);
+        rb.continuous = continuous;
+        w.circle(shot, 0.05f);
+        Listener& hears = w.listen(shot);
+        rb.setVelocity({400, 0});
+        w.run(0.2);
+        if (continuous) {
+            EXPECT_EQ(hears.heard, Heard{"hit Zid"});
+            EXPECT_LT(at(shot).x, 5);
+        } else {
+            EXPECT_TRUE(hears.heard.empty());
+            EXPECT_GT(at(shot).x, 5);
+        }
+    }
+}
+
+// A game's scene names its shapes and its world; code may change the gravity until the next load.
+TEST(Physics, AGameSceneDeclaresPolygonsFrozenBodiesAndItsGravity) {
+    const auto dir = std::filesystem::temp_directory_path() / ("maca-arcade-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "igra.json") << R"({
+        "settings": {"gravity": [0, -20]},
+        "objects": [
+            {"name": "Siljak", "tag": "prepreka", "components": [
+                {"type": "Collider", "shape": "polygon", "points": [[-0.5, 0], [0.5, 0], [0, 1]], "isTrigger": true}]},
+            {"name": "Ptica", "position": [0, 3], "components": [
+                {"type": "Rigidbody2D", "freezePositionX": true, "continuous": true},
+                {"type": "Collider", "shape": "circle", "radius": 0.25, "bounciness": 0.5, "friction": 0}]}
+        ]})";
+    for (const char* bad : {R"([[0, 0], [1, 0]])", R"([[0, 0], [2, 0], [1, 0.2], [1, 2]])", R"([[0, 0], [1, 0], [2, 0]])"}) {
+        std::ofstream(dir / "scenes" / "losa.json")
+            << R"({"objects": [{"name": "S", "components": [{"type": "Collider", "shape": "polygon", "points": )" << bad
+            << "}]}]}";
+        World w(dir.string());
+        try {
+            w.e.loadScene("losa");
+            ADD_FAILURE() << bad << " must stop the load";
+        } catch (const SceneError& err) {
+            EXPECT_NE(std::string(err.what()).find("points"), std::string::npos) << err.what();
+            EXPECT_NE(std::string(err.what()).find("polygon"), std::string::npos) << err.what();
+        }
+    }
+    {
+        World w(dir.string());
+        w.e.loadScene("igra");
+        EXPECT_EQ(w.physics.gravity(), (Vec2{0, -20}));
+        GameObject& ptica = *w.e.find("Ptica");
+        ptica.getComponent<Rigidbody2D>()->setVelocity({2, 0});
+        w.run(0.5);
+        EXPECT_EQ(at(ptica).x, 0);
+        EXPECT_LT(at(ptica).y, 1.0f);  // half of 20 times a quarter second squared, fallen
+        w.physics.setGravity({0, -12});
+        w.e.loadScene("igra");
+        EXPECT_EQ(w.physics.gravity(), (Vec2{0, -20}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
