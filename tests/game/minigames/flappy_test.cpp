@@ -153,6 +153,21 @@ TEST_F(Flappy, ThePauseButtonPausesAtThePressAndTapsWhilePausedDoNotFlap) {
     EXPECT_TRUE(g->find("HUD"));
 }
 
+TEST_F(Flappy, UnderAnInterstitialNothingMovesHerAndTheBackKeyOnlyAsksToCloseIt) {
+    open();
+    game::KomunikacijaFlags::Chartboost = true;
+    tap();
+    g->engine().input().keyDown(engine::Key::A);
+    g->frames(1);
+    g->engine().input().keyUp(engine::Key::A);
+    g->back();
+    game::KomunikacijaFlags::Chartboost = false;
+    EXPECT_FALSE(k->PoceoIgru);
+    EXPECT_EQ(g->find("PauseEkran"), nullptr);
+    tap();
+    EXPECT_TRUE(k->PoceoIgru);
+}
+
 TEST_F(Flappy, StartsAreCountedAndTheAppPausingOpensThePause) {
     open();
     EXPECT_EQ(g->store().getInt("brojFlappy"), 1);
