@@ -76,8 +76,10 @@ def animations():
         track('PlatformaDeteLevo', 'position.x', [[0, -1.9], [3.0, 1.9]], 'smooth')], 'pingpong'))
     write('anim/jump/lazna_b.json', clip('lazna_b', 3.0, [
         track('PlatformaLazna', 'position.x', [[0, 1.9], [3.0, -1.9]], 'smooth')], 'pingpong'))
-    write('anim/jump/gore_dole.json', clip('gore_dole', 1.8, [
-        track('PlatformaDeteGore', 'position.y', [[0, -0.55], [1.8, 0.55]], 'smooth')], 'pingpong'))
+    # Up and down by 0.35 each way: two of them a section apart, moving against each other, are
+    # still within one jump (an ordinary jump clears a platform 4.4 units above the last).
+    write('anim/jump/gore_dole.json', clip('gore_dole', 1.6, [
+        track('PlatformaDeteGore', 'position.y', [[0, -0.35], [1.6, 0.35]], 'smooth')], 'pingpong'))
     # the cracked platform: whole, and broken in two halves that tip away and drop out of sight
     write('anim/jump/lazna_cela.json', clip('lazna_cela', 0.1, [
         track('Levo', 'position.x', [[0, -0.23]]), track('Levo', 'position.y', [[0, 0]]),
@@ -307,15 +309,18 @@ def holder(name, typ, sablon, broj, extra=None):
 
 
 # How many of each kind can be in use at once: everything from the bottom of the screen up to
-# the newest section, about 25 units, with the densest sections back to back.
+# the newest section, about 25 units or five sections, with the densest sections of a kind back
+# to back (15 ordinary platforms a section and the 48 opening rows; 10 sliding ones; 9 riding up
+# and down; 5 switches, half of them mirrored; 4 cracked). Two hundred three-minute runs of the
+# bot used at most 57 ordinary, 34 sliding, 22 up-down and 19 switch platforms at once.
 POOLS = {
     'Obicne': ('HolderObicnePlatforme', 'HolderObicnePlatforme', 'Obicna', 110),
     'Lazne': ('HolderLaznePlatforme', 'HolderLaznePlatforme', 'Lazna', 36),
-    'LevoDesno': ('HolderLevoDesnoPlatforme', 'HolderLevoDesnoPlatforme', 'LevoDesno', 40),
+    'LevoDesno': ('HolderLevoDesnoPlatforme', 'HolderLevoDesnoPlatforme', 'LevoDesno', 50),
     'LevoDesno2': ('HolderLevoDesno2Platforme', 'HolderLevoDesno2Platforme', 'LevoDesnoB', 16),
     'Lazne2': ('HolderLazne2', 'HolderLazne2', 'LaznaB', 10),
     'GoreDole': ('HolderGoreDolePlatforme', 'HolderGoreDolePlatforme', 'GoreDole', 45),
-    'Prekidaci': ('HolderPrekidaciPlatforme', 'HolderPrekidaciPlatforme', 'Prekidac', 24),
+    'Prekidaci': ('HolderPrekidaciPlatforme', 'HolderPrekidaciPlatforme', 'Prekidac', 30),
 }
 PICKUPS = [('FederiSve', 'Feder', 'FederiHolder1', 20), ('TrampolineSve', 'Odskocna', 'TrampolineHolder1', 8),
            ('EliseSve', 'Elisa', 'EliseHolder1', 8), ('RaketeSve', 'Raketa', 'RaketeHolder1', 8),

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -18,6 +19,8 @@ namespace jump_bot {
 struct Stvar {
     engine::Vec2 p;
     enum Vrsta { Platforma, Lazna, Opruga, Monster, Dobro } vrsta;
+    uint64_t id = 0;
+    engine::Vec2 v{};  // how it moved since the last frame, per second
 };
 
 inline bool imePlatforme(const std::string& n) {
@@ -34,12 +37,13 @@ inline void pogledaj(const engine::GameObject& o, std::vector<Stvar>& out) {
     if (!o.activeSelf()) return;
     const std::string& n = o.name();
     const engine::Vec3 p = o.transform().position();
-    if (imePlatforme(n)) out.push_back({{p.x, p.y}, Stvar::Platforma});
-    else if (n == "PlatformaLazna") out.push_back({{p.x, p.y}, Stvar::Lazna});
-    else if (n == "Feder" || n == "Odskocna") out.push_back({{p.x, p.y}, Stvar::Opruga});
-    else if (n == "Monster") out.push_back({{p.x, p.y}, Stvar::Monster});
+    const uint64_t id = o.id();
+    if (imePlatforme(n)) out.push_back({{p.x, p.y}, Stvar::Platforma, id});
+    else if (n == "PlatformaLazna") out.push_back({{p.x, p.y}, Stvar::Lazna, id});
+    else if (n == "Feder" || n == "Odskocna") out.push_back({{p.x, p.y}, Stvar::Opruga, id});
+    else if (n == "Monster") out.push_back({{p.x, p.y}, Stvar::Monster, id});
     else if (n == "Raketa" || n == "Elisa" || n == "Stit" || n == "DupliPoeni" || n == "Magnet")
-        out.push_back({{p.x, p.y}, Stvar::Dobro});
+        out.push_back({{p.x, p.y}, Stvar::Dobro, id});
     for (const auto& c : o.children()) pogledaj(*c, out);
 }
 
@@ -63,6 +67,18 @@ public:
 
         stvari_.clear();
         for (const auto& r : g_.engine().roots()) pogledaj(*r, stvari_);
+        // Moving platforms: how far each moved since the last frame (a jump to a new place, when
+        // a holder lays it again, is not motion).
+        std::unordered_map<uint64_t, engine::Vec2> sada;
+        for (Stvar& s : stvari_) {
+            sada[s.id] = s.p;
+            auto it = bilo_.find(s.id);
+            if (it != bilo_.end()) {
+                const engine::Vec2 d{s.p.x - it->second.x, s.p.y - it->second.y};
+                if (std::fabs(d.x) < 0.5f && std::fabs(d.y) < 0.5f) s.v = {d.x * 60, d.y * 60};
+            }
+        }
+        bilo_.swap(sada);
         if (granica_ == 0) {
             if (const engine::Camera* cam = g_.engine().mainCamera()) granica_ = -cam->screenToWorldPoint({0, 0, 0}).x;
         }
@@ -72,7 +88,16 @@ public:
         prethodnaVy_ = vy_;
         prethodnaY_ = c.y;
 
-        const float cilj = izaberi({c.x, c.y});
+        float cilj = izaberi({c.x, c.y});
+        // On the way up a monster overhead is the one danger: get out from under it first.
+        if (vy_ > 0) {
+            const float apex = c.y + vy_ * vy_ / (2 * kG);
+            for (const Stvar& s : stvari_) {
+                if (s.vrsta != Stvar::Monster || s.p.y < c.y - 0.3f || s.p.y > apex + 0.9f) continue;
+                const float dx = wrapDx(c.x, s.p.x);
+                if (std::fabs(dx) < 1.25f) cilj = c.x - (dx >= 0 ? 1.5f : -1.5f);
+            }
+        }
         drzi(cilj, c.x);
         if (trag_) {
             char b[200];
@@ -133,9 +158,9 @@ private:
             if (s.vrsta == Stvar::Opruga && std::fabs(s.p.x - c.x) < 0.9f && std::fabs(s.p.y - c.y) < 1.2f)
                 doseg = std::max(doseg, 21.0f * 21.0f / (2 * kG));
         najveci_ = std::max(najveci_, razmak > doseg ? razmak : std::min(razmak, visina));
-        // Clearing a platform takes her centre 0.95 above it, from a take-off 0.2 to 0.85 above
-        // her own: about 3.9 units of an ordinary jump.
-        bezDosega_ = razmak > doseg - 0.8f;
+        // She lands on a platform she has risen clear of, her centre 0.85 above it; she takes off
+        // 0.6 to 0.85 above her own: an ordinary jump reaches about 4.4 units higher.
+        bezDosega_ = razmak > doseg - 0.3f;
         bool imaIznad = false;
         for (const Stvar& s : stvari_)
             if (s.vrsta == Stvar::Platforma && s.p.y > c.y) imaIznad = true;
@@ -151,17 +176,19 @@ private:
             const float top = s.p.y + 0.55f;  // where her centre is when she stands on it
             // She must rise clear of a platform's area to come down on it: one she only gets into
             // at the top of her jump lets her fall through.
-            if (s.p.y + 1.05f > apex) continue;
+            if (s.p.y + 0.95f > apex) continue;
             if (vy_ <= 0 && top > c.y) continue;
             // time until she comes down to that height
             const float pad = c.y - top;
             const float disk = vy_ * vy_ + 2 * kG * pad;
             if (disk < 0) continue;
             const float t = (vy_ + std::sqrt(disk)) / kG;
-            const float dx = wrapDx(c.x, s.p.x);
+            // where a sliding platform will be by then (it turns at the ends of its run)
+            const float px = s.p.x + s.v.x * std::min(t, 0.6f);
+            const float dx = wrapDx(c.x, px);
             if (std::fabs(dx) > kBrzina * t + 0.3f) continue;
             float vrednost = top + (s.vrsta == Stvar::Opruga ? 3.0f : 0.0f) - 0.15f * std::fabs(dx);
-            if (opasno(c, s.p.x, apex)) vrednost -= 50;
+            if (opasno(c, s.p.x, apex) || opasno(c, c.x + dx * 0.5f, apex)) vrednost -= 50;
             if (std::getenv("MACA_JUMP_ALL")) std::printf("   cand (%.2f,%.2f) v %.2f t %.2f dx %.2f\n", s.p.x, s.p.y, vrednost, t, dx);
             if (vrednost > najbolji) {
                 najbolji = vrednost;
@@ -200,6 +227,7 @@ private:
 
     harness::TestGame& g_;
     std::vector<Stvar> stvari_;
+    std::unordered_map<uint64_t, engine::Vec2> bilo_;
     float granica_ = 0;
     float prethodnaY_ = 0, vy_ = 0, prethodnaVy_ = 0;
     bool imaPrethodnu_ = false;

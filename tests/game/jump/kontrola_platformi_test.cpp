@@ -218,3 +218,23 @@ TEST_F(Generator, AFullHolderLendsAnObjectStillInUse) {
 
 }  // namespace
 }  // namespace jump_test
+
+namespace jump_test {
+namespace {
+
+TEST_F(Generator, AHolderTakesAPlaceByMessageAndSaysSoWhenTheTextIsNotOne) {
+    isprazni();
+    g.engine().send("MonsteriSve", "NamestiNaPoziciji", std::string("1.5 40"));
+    const auto m = uUpotrebi("MonsteriSve");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(m[0].x, 1.5f, 1e-4);
+    EXPECT_NEAR(m[0].y, 40, 1e-4);
+    g.engine().send("HolderObicnePlatforme", "NamestiNaPoziciji", std::string("0 60 -2"));
+    EXPECT_EQ(koliko("FederiSve"), 1) << "with its item code";
+    g.engine().send("MonsteriSve", "NamestiNaPoziciji", std::string("high up"));
+    EXPECT_EQ(koliko("MonsteriSve"), 1);
+    EXPECT_TRUE(g.logged("is not \"x y\""));
+}
+
+}  // namespace
+}  // namespace jump_test
