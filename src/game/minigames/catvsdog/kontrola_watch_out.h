@@ -13,6 +13,8 @@ namespace game {
 
 class KontrolaWatchOut : public engine::Component {
 public:
+    MACA_OP_NAMES(KrajJedne, Poginuo)
+
     // The movers that carry the left and the right walkers.
     engine::GameObject* Levo = nullptr;
     engine::GameObject* Desno = nullptr;

@@ -14,16 +14,16 @@ void TriggerMali::onTriggerEnter(engine::Collider& other) {
     engine::Engine& e = engine();
     if (Efekat) Efekat->setActive(true);
     if (Sprajt) Sprajt->setActive(false);
-    e.send("Kontrola", "Poginuo");
-    e.send("PustiEfekat", "PustiEff", transform().position());
+    e.send("Kontrola", KontrolaWatchOut::Op::Poginuo);
+    e.send("PustiEfekat", PustiEfekat::Op::PustiEff, transform().position());
     gameObject().setActive(false);
 }
 
-void SkriptaOpet::onTriggerEnter(engine::Collider&) { engine().send("Kontrola", "KrajJedne"); }
+void SkriptaOpet::onTriggerEnter(engine::Collider&) { engine().send("Kontrola", KontrolaWatchOut::Op::KrajJedne); }
 
 void ZavrshioSkok::describe(engine::Describe<ZavrshioSkok>& d) { MACA_OPS(d, Hop) }
 
-void ZavrshioSkok::Hop() { engine().send("Kontrola", "KrajJedne"); }
+void ZavrshioSkok::Hop() { engine().send("Kontrola", KontrolaWatchOut::Op::KrajJedne); }
 
 void PustiEfekat::describe(engine::Describe<PustiEfekat>& d) { MACA_OPS(d, PustiEff) }
 
@@ -37,9 +37,7 @@ void PustiEfekat::PustiEff(engine::Vec3 gde) {
 }
 
 void BojaNeba::describe(engine::Describe<BojaNeba>& d) {
-    d.field("boja", &BojaNeba::boja);
-    d.field("tekst", &BojaNeba::tekst);
-    d.field("bojaTeksta", &BojaNeba::bojaTeksta);
+    MACA_FIELDS(d, boja, tekst, bojaTeksta);
 }
 
 void BojaNeba::onEnable() {

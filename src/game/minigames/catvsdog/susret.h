@@ -3,6 +3,7 @@
 // that end an encounter, and the hit's burst.
 #include "engine/core/collider.h"
 #include "engine/core/registry.h"
+#include "game/minigames/catvsdog/kontrola_watch_out.h"
 #include "engine/core/render.h"
 
 namespace game {
@@ -33,6 +34,8 @@ public:
 // On "PustiEfekat": its first child is the burst, moved to where the hit was and switched on.
 class PustiEfekat : public engine::Component {
 public:
+    MACA_OP_NAMES(PustiEff)
+
     static void describe(engine::Describe<PustiEfekat>& d);
     void PustiEff(engine::Vec3 gde);
 };

@@ -6,8 +6,6 @@ namespace game {
 
 void DestroyEffect::describe(engine::Describe<DestroyEffect>& d) { MACA_FIELDS(d, brzina) }
 
-void DestroyEffect::registerFlags(engine::SharedFlags& f) { f.add("DestroyEffect.emituj", &emituj, false); }
-
 // From the moment it appears: a bubble is laid, and it goes by itself.
 void DestroyEffect::awake() {
     emituj = false;

@@ -7,14 +7,15 @@
 
 namespace game {
 
+#define DESTROY_EFFECT_FLAGS(X) X(bool, emituj, false)
+
 class DestroyEffect : public engine::Component {
 public:
-    static inline bool emituj = false;
+    MACA_SHARED_FLAGS("DestroyEffect", DESTROY_EFFECT_FLAGS)
     engine::Vec3 brzina{};  // drift, world units a second
     static constexpr double kZivi = 0.25;
 
     static void describe(engine::Describe<DestroyEffect>& d);
-    static void registerFlags(engine::SharedFlags& flags);
     void awake() override;
     void update() override;
 };

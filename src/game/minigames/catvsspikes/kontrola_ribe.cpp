@@ -10,6 +10,8 @@
 #include "game/frame/shared_flags.h"
 #include "game/minigames/arcade/arcade.h"
 #include "game/minigames/catvsspikes/destroy_effect.h"
+#include "game/minigames/catvsspikes/menjanje_boja.h"
+#include "game/minigames/catvsspikes/prepreke_levo_desno.h"
 
 namespace game {
 
@@ -29,8 +31,6 @@ void KontrolaRibe::describe(engine::Describe<KontrolaRibe>& d) {
                 ProgressTxt, pomoc, pauzaGame, Objashnjenje, KrajEkran, Score, HighScore,
                 tekstposleSkupljenogNovcica);
 }
-
-void KontrolaRibe::registerFlags(engine::SharedFlags& f) { f.add("KontrolaRibe.KrajIgre", &KrajIgre, false); }
 
 // ---- waiting for the first tap --------------------------------------------------------
 
@@ -168,7 +168,7 @@ void KontrolaRibe::odbijSe(bool odLevog) {
         if (rb) rb->setVelocity({-brzXosa, 2});
         const Tezina t = tezina(progress, random);
         brzXosa = t.brzina;
-        if (Prepreke) Prepreke->sendMessage("kolikoPreprekaDesno", t.brojPrepreka);
+        if (Prepreke) Prepreke->sendMessage(PreprekeLevoDesno::Op::kolikoPreprekaDesno, t.brojPrepreka);
         invoke("PostaviPomocDesno", 0.3, [this] { PostaviPomoc(true); });
         progress += 1;
         prikaziSkor();
@@ -178,11 +178,11 @@ void KontrolaRibe::odbijSe(bool odLevog) {
         if (rb) rb->setVelocity({-brzXosa, 2});
         const Tezina t = tezina(progress, random);
         brzXosa = -t.brzina;
-        if (Prepreke) Prepreke->sendMessage("kolikoPreprekaLevo", t.brojPrepreka);
+        if (Prepreke) Prepreke->sendMessage(PreprekeLevoDesno::Op::kolikoPreprekaLevo, t.brojPrepreka);
         invoke("PostaviPomocLevo", 0.3, [this] { PostaviPomoc(false); });
         prikaziSkor();
     }
-    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage("PromeniBojuPozadine", progress);
+    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::PostaviPomoc(bool desno) {
@@ -227,7 +227,7 @@ engine::Routine KontrolaRibe::PokupljenaPomoc() {
 void KontrolaRibe::dodajPoen() {
     progress += 1;
     prikaziSkor();
-    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage("PromeniBojuPozadine", progress);
+    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::prikaziSkor() {

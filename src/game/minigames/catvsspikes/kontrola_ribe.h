@@ -14,9 +14,12 @@
 
 namespace game {
 
+// The run is over.
+#define KONTROLA_RIBE_FLAGS(X) X(bool, KrajIgre, false)
+
 class KontrolaRibe : public engine::Component {
 public:
-    static inline bool KrajIgre = false;  // the run is over
+    MACA_SHARED_FLAGS("KontrolaRibe", KONTROLA_RIBE_FLAGS)
 
     float brzXosa = 3;  // sideways speed, signed: the way she flies now
     float brzYosa = 5;  // the kick of one tap
@@ -60,7 +63,6 @@ public:
     static Tezina tezina(int skor, R&& random);
 
     static void describe(engine::Describe<KontrolaRibe>& d);
-    static void registerFlags(engine::SharedFlags& flags);
     void start() override;
     void update() override;
     void lateUpdate() override;

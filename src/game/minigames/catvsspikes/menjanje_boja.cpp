@@ -18,12 +18,6 @@ void menjanjePozadineKamere::describe(engine::Describe<menjanjePozadineKamere>& 
     MACA_OPS(d, PromeniBojuPozadine);
 }
 
-void menjanjePozadineKamere::registerFlags(engine::SharedFlags& f) {
-    f.add("menjanjePozadineKamere.brojac", &brojac, 0);
-    f.add("menjanjePozadineKamere.brojac1", &brojac1, 0);
-    f.add("menjanjePozadineKamere.menjanjebojePrepreka", &menjanjebojePrepreka, false);
-}
-
 void menjanjePozadineKamere::onEnable() {
     brojac = 0;
     brojac1 = 1;

@@ -9,11 +9,16 @@
 
 namespace game {
 
+// The colour faded from, the colour faded to, and whether the hazards must fade now.
+#define MENJANJE_POZADINE_KAMERE_FLAGS(X) \
+    X(int, brojac, 0)                     \
+    X(int, brojac1, 0)                    \
+    X(bool, menjanjebojePrepreka, false)
+
 class menjanjePozadineKamere : public engine::Component {
 public:
-    static inline int brojac = 0;    // the colour faded from
-    static inline int brojac1 = 0;   // the colour faded to
-    static inline bool menjanjebojePrepreka = false;  // the hazards must fade now
+    MACA_SHARED_FLAGS("menjanjePozadineKamere", MENJANJE_POZADINE_KAMERE_FLAGS)
+    MACA_OP_NAMES(PromeniBojuPozadine)
 
     std::vector<engine::Color> boja;  // 25 colours
     engine::Camera* kamera = nullptr;
@@ -22,7 +27,6 @@ public:
     bool promeniBoju = false;
 
     static void describe(engine::Describe<menjanjePozadineKamere>& d);
-    static void registerFlags(engine::SharedFlags& flags);
     void onEnable() override;
     void update() override;
     void PromeniBojuPozadine(int skor);

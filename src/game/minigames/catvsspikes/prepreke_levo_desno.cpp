@@ -14,14 +14,12 @@ void PreprekeLevoDesno::describe(engine::Describe<PreprekeLevoDesno>& d) {
              PrikaziPreprekuDesno, PrikaziPreprekuLevo, UgasiPreprekeDesno, UgasiPreprekeLevo);
 }
 
-// Each place of the two orders is a flag of its own ("PreprekeLevoDesno.nizindekasaDesno[3]").
-void PreprekeLevoDesno::registerFlags(engine::SharedFlags& f) {
+void PreprekeLevoDesno::registerNizove(engine::SharedFlags& f) {
     for (int i = 0; i < kNajvise; ++i) {
         const std::string k = "[" + std::to_string(i) + "]";
         f.add("PreprekeLevoDesno.nizindekasaDesno" + k, &nizindekasaDesno[static_cast<std::size_t>(i)], 0);
         f.add("PreprekeLevoDesno.nizindekasaLevo" + k, &nizindekasaLevo[static_cast<std::size_t>(i)], 0);
     }
-    f.add("PreprekeLevoDesno.prviIndeks", &prviIndeks, 0);
 }
 
 void PreprekeLevoDesno::awake() {
@@ -38,16 +36,16 @@ void PreprekeLevoDesno::kolikoPreprekaDesno(int n) {
     brojPreprekaDesno = n;
     NapraviNizDesno();
     UgasiPreprekeLevo();
-    cancelInvoke("PrikaziPreprekuDesno");
-    invoke("PrikaziPreprekuDesno", kKasnjenje);
+    cancelInvoke(Op::PrikaziPreprekuDesno);
+    invoke(Op::PrikaziPreprekuDesno, kKasnjenje);
 }
 
 void PreprekeLevoDesno::kolikoPreprekaLevo(int n) {
     brojPreprekaLevo = n;
     NapraviNizLevo();
     UgasiPreprekeDesno();
-    cancelInvoke("PrikaziPreprekuLevo");
-    invoke("PrikaziPreprekuLevo", kKasnjenje);
+    cancelInvoke(Op::PrikaziPreprekuLevo);
+    invoke(Op::PrikaziPreprekuLevo, kKasnjenje);
 }
 
 void PreprekeLevoDesno::NapraviNizDesno() { napraviNiz(nizindekasaDesno, static_cast<int>(preprekeDesno.size())); }
