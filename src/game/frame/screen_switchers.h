@@ -25,6 +25,7 @@ public:
 class GlavnaSve : public engine::Component {
 public:
     std::vector<engine::GameObject*> Ekrani;
+    MACA_OP_NAMES(UkljuciEkran)
 
     static void describe(engine::Describe<GlavnaSve>& d);
     void start() override;

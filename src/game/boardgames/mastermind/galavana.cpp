@@ -7,6 +7,8 @@
 
 #include "engine/core/animation.h"
 #include "engine/core/engine.h"
+#include "game/frame/sound_service.h"
+#include "game/minigames/arcade/arcade.h"
 #include "engine/store/store.h"
 #include "game/boardgames/mastermind/pocetni_mastermind.h"
 #include "game/frame/hit_test.h"
@@ -62,7 +64,7 @@ int Galavana::sekundeIgre() const {
     return static_cast<int>(std::floor(engine().time().time - pocetak_ + 1e-9));
 }
 
-void Galavana::zvuk(int i) { engine().send("ZvuciMaster", "PustiZvuk", i); }
+void Galavana::zvuk(int i) { engine().send("ZvuciMaster", ZvuciMaster::Op::PustiZvuk, i); }
 
 void Galavana::update() {
     engine::Engine& e = engine();
@@ -242,7 +244,7 @@ engine::Routine Galavana::pobeda() {
     if (s) s->setInt("skor", poeni);
     const int najbolji = std::max(s ? s->getInt("high") : 0, poeni);
     rezultat(poeni, najbolji);
-    e.send("Komunikacija", "SkorZaMastermind", najbolji);
+    arcade::posaljiAkoPostoji(e, "Komunikacija", "SkorZaMastermind", najbolji);
 }
 
 engine::Routine Galavana::poraz() {
@@ -265,7 +267,7 @@ engine::Routine Galavana::poraz() {
         s->setInt("skor", 0);
     } else {
         if (s) s->setInt("high", poeni);
-        e.send("Komunikacija", "SkorZaMastermind", poeni);
+        arcade::posaljiAkoPostoji(e, "Komunikacija", "SkorZaMastermind", poeni);
         rezultat(poeni, poeni);
         if (s) s->setInt("skor", 0);
     }

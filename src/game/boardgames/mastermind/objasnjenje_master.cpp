@@ -1,6 +1,7 @@
 #include "game/boardgames/mastermind/objasnjenje_master.h"
 
 #include "engine/core/engine.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ void ObjashnjenjeMaster::update() {
     engine::Input& in = engine().input();
     if (in.getMouseButtonDown(0)) pritisnut_ = true;
     if ((pritisnut_ && in.getMouseButtonUp(0)) || in.getKeyUp(engine::Key::Back)) {
-        engine().send("ZvuciMaster", "PustiZvuk", 1);
+        engine().send("ZvuciMaster", ZvuciMaster::Op::PustiZvuk, 1);
         gameObject().setActive(false);
     }
 }

@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "game/frame/sound_service.h"
+#include "game/minigames/arcade/arcade.h"
+#include "game/services/gplay_skripta.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 
@@ -33,7 +36,7 @@ void PocetniMastermind::sakrijMeni() {
     if (Meni) Meni->setActive(false);
 }
 
-void PocetniMastermind::pusti(int zvuk) { engine().send("ZvuciMaster", "PustiZvuk", zvuk); }
+void PocetniMastermind::pusti(int zvuk) { engine().send("ZvuciMaster", ZvuciMaster::Op::PustiZvuk, zvuk); }
 
 void PocetniMastermind::update() {
     if (!meniPrikazan()) return;
@@ -50,7 +53,7 @@ void PocetniMastermind::update() {
     }
     if (e.input().getKeyUp(engine::Key::Back)) {
         if (KomunikacijaFlags::Chartboost) {
-            e.send("Komunikacija", "SkloniChartboost");
+            arcade::posaljiAkoPostoji(e, "Komunikacija", "SkloniChartboost");
         } else {
             kontrolaEkranaFlags::izIgrica = true;
             e.loadScene("glavna");
@@ -72,7 +75,8 @@ void PocetniMastermind::update() {
         if (Tutorijal) Tutorijal->setActive(true);
         sakrijMeni();
     } else if (ime == "LeaderboardDugme") {
-        if (e.find("GooglePlay")) e.send("GooglePlay", "ShowLeaderBoard", 5);
+        if (engine::GameObject* gp = e.find("GooglePlay"))
+            if (auto* g = gp->getComponent<GPlaySkripta>()) g->ShowLeaderBoard(5);
         pusti(1);
         // The desktop's game services keep the best totals locally: show ours on the spot.
         if (NajboljiPanel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/frame/screen_switchers.h"
 #include "engine/store/store.h"
 #include "game/boardgames/tictactoe/statistika.h"
 #include "game/frame/shared_flags.h"
@@ -12,7 +13,7 @@ namespace game {
 using namespace iksoks;
 
 namespace {
-void naEkran(engine::Engine& e, const char* broj) { e.send("GLAVNI", "UkljuciEkran", std::string(broj)); }
+void naEkran(engine::Engine& e, const char* broj) { e.send("GLAVNI", GlavnaSve::Op::UkljuciEkran, std::string(broj)); }
 }  // namespace
 
 // ---- GamePlay ----
@@ -90,7 +91,7 @@ void StatsSkripta::describe(engine::Describe<StatsSkripta>& d) { MACA_FIELDS(d, 
 
 void StatsSkripta::onEnable() {
     press_ = {};
-    engine().send("Start", "PrikaziStatistiku");
+    engine().send("Start", StartScript::Op::PrikaziStatistiku);
 }
 
 void StatsSkripta::update() {
@@ -108,10 +109,10 @@ void StatsSkripta::update() {
         naEkran(e, "1");
     } else if (ime == "DugmeReset1Play") {
         if (DugmeZvuk) DugmeZvuk->play();
-        e.send("Start", "ResetujStatistiku1");
+        e.send("Start", StartScript::Op::ResetujStatistiku1);
     } else if (ime == "DugmeReset2Play") {
         if (DugmeZvuk) DugmeZvuk->play();
-        e.send("Start", "ResetujStatistiku2");
+        e.send("Start", StartScript::Op::ResetujStatistiku2);
     }
 }
 

@@ -33,6 +33,7 @@ public:
     // Three texts each: X wins, O wins, draws.
     std::vector<engine::TextRenderer*> Total, Easy, Medium, Hard, Expert, TwoPlayers;
     engine::GameObject* Statistika = nullptr;
+    MACA_OP_NAMES(PrikaziStatistiku, ResetujStatistiku1, ResetujStatistiku2)
     static void describe(engine::Describe<StartScript>& d);
     void PrikaziStatistiku();
     void ResetujStatistiku1();

@@ -1,6 +1,8 @@
 #include "game/boardgames/tictactoe/manager.h"
 
 #include "engine/core/engine.h"
+#include "game/boardgames/tictactoe/manager2p.h"
+#include "game/minigames/arcade/arcade.h"
 #include "game/boardgames/tictactoe/statistika.h"
 #include "game/frame/shared_flags.h"
 
@@ -123,7 +125,7 @@ void Manager::pritisnuto(const std::string& ime) {
         pusti(DugmeZvuk);
         prikazi(Poruka, false);
         ++brojIgara;
-        if (brojIgara % 2 == 0 && e.find("Komunikacija")) e.send("Komunikacija", "Reklame", std::string("KrajMiniIgrice"));
+        if (brojIgara % 2 == 0) arcade::posaljiAkoPostoji(e, "Komunikacija", "Reklame", std::string("KrajMiniIgrice"));
         Resetuj(Tezina);
         mozeDaIgra = true;
     } else if (ime == "2PL") {
@@ -135,8 +137,8 @@ void Manager::pritisnuto(const std::string& ime) {
         prikazi(GornjiSingle, false);
         prikazi(GornjiMulti, true);
         if (Multiplayer) {
-            Multiplayer->sendMessage("Resetuj", 1);
-            Multiplayer->sendMessage("UcitajStatistiku");
+            Multiplayer->sendMessage(Manager2P::Op::Resetuj, 1, engine::Receiver::Optional);
+            Multiplayer->sendMessage(Manager2P::Op::UcitajStatistiku, {}, engine::Receiver::Optional);
         }
         gameObject().setActive(false);
     } else if (ime == "ExitDugme") {

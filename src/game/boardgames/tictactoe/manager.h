@@ -50,6 +50,7 @@ public:
 
     static constexpr double kPotezBota = 0.5;  // seconds the bot takes
 
+    MACA_OP_NAMES(Resetuj, UcitajStatistiku)
     static void describe(engine::Describe<Manager>& d);
     void onEnable() override;
     void start() override;

@@ -1,6 +1,7 @@
 #include "game/boardgames/tictactoe/manager2p.h"
 
 #include "engine/core/engine.h"
+#include "game/boardgames/tictactoe/manager.h"
 #include "game/boardgames/tictactoe/statistika.h"
 #include "game/frame/shared_flags.h"
 
@@ -88,8 +89,8 @@ void Manager2P::pritisnuto(const std::string& ime) {
         prikazi(Singleplayer, true);
         prikazi(SingleGornji, true);
         if (Singleplayer) {
-            Singleplayer->sendMessage("Resetuj", 1);
-            Singleplayer->sendMessage("UcitajStatistiku");
+            Singleplayer->sendMessage(Manager::Op::Resetuj, 1, engine::Receiver::Optional);
+            Singleplayer->sendMessage(Manager::Op::UcitajStatistiku, {}, engine::Receiver::Optional);
         }
         gameObject().setActive(false);
     } else if (ime == "ExitDugme") {

@@ -35,6 +35,7 @@ public:
     engine::AudioSource* zvukPotez = nullptr;
     engine::AudioSource* DugmeZvuk = nullptr;
 
+    MACA_OP_NAMES(Resetuj, UcitajStatistiku)
     static void describe(engine::Describe<Manager2P>& d);
     void onEnable() override;
     void start() override;
