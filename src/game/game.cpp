@@ -26,6 +26,7 @@ constexpr void (*kFolders[])(engine::Engine&) = {
     registerJump,
     registerNeeds,
     registerTalking,
+    registerServices,
 };
 }  // namespace
 

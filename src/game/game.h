@@ -28,5 +28,6 @@ void registerCatVsSpikes(engine::Engine& e);
 void registerJump(engine::Engine& e);
 void registerNeeds(engine::Engine& e);
 void registerTalking(engine::Engine& e);
+void registerServices(engine::Engine& e);
 
 }  // namespace game

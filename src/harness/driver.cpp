@@ -1,5 +1,8 @@
 #include "harness/driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 
 namespace harness {
@@ -102,6 +105,30 @@ void Driver::key(engine::Key k) {
     frames(1);
     host_.engine().input().keyUp(k);
     frames(1);
+}
+
+bool Driver::playFirstScene() {
+    engine::Engine& e = host_.engine();
+    const auto wallLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < 60 * 60; ++i) {
+        if (host_.quit()) break;
+        if (e.scene().name == "glavna" && !e.sceneLoadPending()) return true;
+        // The real loader waits for sounds made on other threads, in real time: frames here go
+        // far faster than that, so they are not counted while it waits.
+        if (e.sceneLoadPending() && std::chrono::steady_clock::now() < wallLimit) {
+            --i;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        // The microphone screen (a first launch with a microphone): the player lets her listen.
+        for (const char* button : {"OKDdduggme", "ContinueButton"})
+            if (engine::GameObject* b = e.find(button); b && screenPoint(button)) {
+                tap(button);
+                break;
+            }
+        frames(1);
+    }
+    error_ = "the first scene did not lead to the main scene (it is \"" + e.scene().name + "\")";
+    return false;
 }
 
 }  // namespace harness

@@ -33,6 +33,11 @@ public:
     void key(engine::Key k);  // press and release
     void back() { key(engine::Key::Back); }
 
+    // After a launch: plays the first scene through as a player would (answers the microphone
+    // screen, waits for the bar, taps Continue) until the main scene is there. False, with
+    // lastError(), when it does not arrive within a minute of game.
+    bool playFirstScene();
+
     GameHost& host() { return host_; }
 
 private:

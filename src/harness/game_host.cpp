@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/audio_system.h"
 #include "engine/core/scene_loader.h"
 #include "game/game.h"
 
@@ -53,6 +54,22 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     engine_->setStrictMessages(options_.strictMessages);
     engine::SceneLoader::loadProject(*engine_);
     game::registerGame(*engine_);
+
+    engine::Engine* e = engine_.get();
+    microphone_ = std::make_unique<platform::MicrophonePermission>(
+        [this] { return store_.get(); },
+        [e] {
+            auto* a = e->system<engine::AudioSystem>();
+            return a && !a->microphone().devices().empty();
+        });
+    auto debug = [e](const std::string& line) { e->log().write(line); };
+    desktopHost_ = std::make_unique<platform::DesktopHost>(mailbox_, networkView_, *microphone_, debug);
+    desktopSdk_ = std::make_unique<platform::DesktopPublisherSdk>(mailbox_, *microphone_, debug, [e] { e->quit(); });
+    webGet_ = std::make_unique<platform::CurlWebGet>();
+    engine_->provide<platform::HostBridge>(desktopHost_.get());
+    engine_->provide<platform::PublisherSdk>(desktopSdk_.get());
+    engine_->provide<platform::WebGet>(webGet_.get());
+    engine_->provide<platform::HostMailbox>(&mailbox_);
 }
 
 GameHost::~GameHost() {
@@ -68,6 +85,7 @@ void GameHost::launch() {
     engine_->time() = engine::Time{};
     engine_->random().seed(options_.seed);
     store_->reload();
+    mailbox_.take();  // a new process has heard nothing yet
     paused_ = false;
     engine_->log().mark();
     engine_->loadScene(options_.firstScene);
@@ -80,8 +98,20 @@ void GameHost::loadScene(const std::string& name) {
     raiseUnanswered();
 }
 
+void GameHost::deliverHostMessages() {
+    for (auto& m : mailbox_.take()) {
+        engine::GameObject* o = engine_->find(m.object);
+        if (!o) {
+            engine_->note("host: " + m.method + " for " + m.object + ", which is not there");
+            continue;
+        }
+        o->sendMessage(m.method, m.argument);
+    }
+}
+
 void GameHost::frame(double realDt) {
     if (engine_->quitRequested()) return;
+    deliverHostMessages();
     engine_->step(realDt);
     recorder_.frame(*engine_, realDt);
     if (engine_->quitRequested()) shutDown();

@@ -10,6 +10,12 @@
 #include "platform/chat_head.h"
 #include "platform/clock.h"
 #include "platform/game_services.h"
+#include "platform/host_bridge.h"
+#include "platform/host_mailbox.h"
+#include "platform/microphone_permission.h"
+#include "platform/network_state.h"
+#include "platform/publisher_sdk.h"
+#include "platform/web_get.h"
 #include "platform/link_opener.h"
 #include "platform/local_notifications.h"
 #include "platform/screenshots.h"
@@ -78,6 +84,15 @@ public:
     // What the game plays, written down frame by frame while it records.
     SoundRecorder& soundRecorder() { return recorder_; }
 
+    // The host and the publisher's SDK: the desktop's, unless a test provides fakes through
+    // the engine. Their answers wait in the mailbox and are delivered before each frame.
+    platform::HostMailbox& mailbox() { return mailbox_; }
+    platform::DesktopHost& desktopHost() { return *desktopHost_; }
+    platform::MicrophonePermission& microphonePermission() { return *microphone_; }
+    // The network the desktop host reports (the machine's own unless a test sets one).
+    void setNetwork(const platform::NetworkState* n) { network_ = n ? n : &systemNetwork_; }
+    void deliverHostMessages();
+
 private:
     void shutDown();
     void raiseUnanswered();
@@ -93,6 +108,18 @@ private:
     platform::AppPaths paths_;
     SoundRecorder recorder_;
     platform::FakeChatHead recordedChatHead_;
+    platform::HostMailbox mailbox_;
+    platform::SystemNetworkState systemNetwork_;
+    const platform::NetworkState* network_ = &systemNetwork_;
+    struct NetworkView : platform::NetworkState {
+        const GameHost* host;
+        explicit NetworkView(const GameHost* h) : host(h) {}
+        bool connected() const override { return host->network_->connected(); }
+    } networkView_{this};
+    std::unique_ptr<platform::MicrophonePermission> microphone_;
+    std::unique_ptr<platform::DesktopHost> desktopHost_;
+    std::unique_ptr<platform::DesktopPublisherSdk> desktopSdk_;
+    std::unique_ptr<platform::CurlWebGet> webGet_;
 };
 
 }  // namespace harness

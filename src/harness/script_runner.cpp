@@ -112,11 +112,13 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     engine::Engine& e = host.engine();
 
     if (c == "launch") {
-        if (!args(0, 0, "launch")) return false;
+        if (n == 2 && w[1] != "first") return fail("usage: launch | launch first");
+        if (!args(0, 1, "launch | launch first")) return false;
         host.launch();
         started_ = true;
         recordIfAsked();
-        return true;
+        if (n == 2) return true;  // stay in the first scene
+        return d_.playFirstScene() || fail("launch: " + d_.lastError());
     }
     if (c == "scene") {
         if (!args(1, 1, "scene NAME")) return false;

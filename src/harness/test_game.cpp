@@ -1,5 +1,7 @@
 #include "harness/test_game.h"
 
+#include <stdexcept>
+
 namespace harness {
 
 #ifndef MACA_SOURCE_ASSETS
@@ -29,5 +31,10 @@ TestGame::TestGame(TestGameOptions options)
     : TestGameParts(options), Driver(*ownedHost_, [this](double dt) { ownedHost_->frame(dt); }) {}
 
 TestGame::~TestGame() = default;
+
+void TestGame::launch() {
+    ownedHost_->launch();
+    if (!playFirstScene()) throw std::runtime_error(lastError());
+}
 
 }  // namespace harness

@@ -34,7 +34,10 @@ public:
     explicit TestGame(TestGameOptions options = {});
     ~TestGame();
 
-    void launch() { ownedHost_->launch(); }
+    // Starts the app and plays the first scene through into the main scene.
+    void launch();
+    // Starts the app and stays in the first scene.
+    void launchFirst() { ownedHost_->launch(); }
     void scene(const std::string& name) { ownedHost_->loadScene(name); }
 
     engine::Engine& engine() { return ownedHost_->engine(); }

@@ -63,6 +63,7 @@ void Engine::step(double realDt) {
     visibility();
 
     processDestroyQueue();
+    advanceAsyncLoads();
     inFrame_ = false;
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
@@ -326,6 +327,31 @@ void Engine::loadScene(const std::string& name) {
     else doLoadScene(name);
 }
 
+std::shared_ptr<const AsyncSceneLoad> Engine::loadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncSceneLoad>();
+    op->name_ = name;
+    SceneLoader::Sounds sounds = SceneLoader::soundsOf(*this, scenePath(name));
+    op->waiting_ = std::move(sounds.now);
+    op->total_ = op->waiting_.size();
+    resources_.renderInBackground(op->waiting_);
+    resources_.renderInBackground(sounds.later);
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Engine::advanceAsyncLoads() {
+    for (auto& op : asyncLoads_) {
+        if (op->switching_) continue;
+        std::erase_if(op->waiting_, [this](const std::string& p) { return resources_.readyClip(p) != nullptr || !resources_.exists(p); });
+        const std::size_t ready = op->total_ - op->waiting_.size();
+        op->progress_ = op->total_ ? 0.9f * static_cast<float>(ready) / static_cast<float>(op->total_) : 0.9f;
+        if (op->waiting_.empty() && pendingScene_.empty()) {
+            op->switching_ = true;
+            pendingScene_ = op->name_;
+        }
+    }
+}
+
 void Engine::doLoadScene(const std::string& name) {
     if (store_) store_->commit();
     for (auto& s : systems_) s->sceneUnloading();
@@ -341,6 +367,12 @@ void Engine::doLoadScene(const std::string& name) {
     for (auto& s : systems_) s->sceneLoaded(settings);
     log_.mark();
     note("scene loaded: " + name);
+    // A background load of this scene is over; any other is overtaken by this load.
+    for (auto& op : asyncLoads_) {
+        op->progress_ = op->name_ == name ? 1.0f : op->progress_;
+        op->done_ = true;
+    }
+    asyncLoads_.clear();
     loader.bringToLife();
 }
 

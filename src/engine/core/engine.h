@@ -61,6 +61,25 @@ public:
     virtual void sceneLoaded(const json& /*sceneSettings*/) {}
 };
 
+// A scene load that first makes the scene's sounds in the background (the bulk of loading a
+// room full of synthesised sounds) and switches to it once those it starts with are ready. Progress runs from 0
+// to 0.9 as the sounds come, and reaches 1 when the scene has been built.
+class AsyncSceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    const std::string& sceneName() const { return name_; }
+
+private:
+    friend class Engine;
+    std::string name_;
+    std::vector<std::string> waiting_;  // sounds not ready yet
+    std::size_t total_ = 0;
+    float progress_ = 0;
+    bool switching_ = false;
+    bool done_ = false;
+};
+
 struct SceneInfo {
     std::string name;
     json settings;  // scene-wide values: gravity, ambient ...
@@ -120,7 +139,10 @@ public:
     // Loads now when called outside a frame, else at the end of the frame.
     void loadScene(const std::string& name);
     const SceneInfo& scene() const { return scene_; }
-    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    bool sceneLoadPending() const { return !pendingScene_.empty() || !asyncLoads_.empty(); }
+    // Starts loading a scene in the background; it replaces the current one at the end of the
+    // frame in which the last of its sounds is ready.
+    std::shared_ptr<const AsyncSceneLoad> loadSceneAsync(const std::string& name);
     // Scene files come from here; tests may point it elsewhere.
     std::string scenePath(const std::string& name) const;
     // Discards every object of the scene, kept ones too (a new process starts empty).
@@ -241,6 +263,8 @@ private:
     Vec2 screen_{540, 960};
     SceneInfo scene_;
     std::string pendingScene_;
+    std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+    void advanceAsyncLoads();
     bool inFrame_ = false;
     // Objects being switched on or off, their callbacks running: an object or component destroyed
     // from one of them (a duplicate removing itself in awake, a room clearing up in onDisable)

@@ -1,5 +1,7 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/physics.h"
@@ -344,6 +346,33 @@ void SceneLoader::prefetchSounds(const json& objects) {
     collectClips(objects, now, later, [this](const json& d) { return expandPrefab(d, 0); });
     engine_.resources().prefetchClips(now);
     engine_.resources().renderInBackground(later);
+}
+
+SceneLoader::Sounds SceneLoader::soundsOf(Engine& e, const std::string& path) {
+    std::vector<std::string> now, later;
+    try {
+        SceneLoader l(e);
+        l.file_ = path;
+        Context ctx(l);
+        Context* outer = gContext;
+        gContext = &ctx;
+        try {
+            json doc = parseResource(e, path);
+            if (doc.is_object() && doc.contains("objects"))
+                collectClips(doc["objects"], now, later, [&l](const json& d) { return l.expandPrefab(d, 0); });
+        } catch (...) {
+            gContext = outer;
+            throw;
+        }
+        gContext = outer;
+    } catch (const std::exception&) {
+        return {};
+    }
+    for (auto* v : {&now, &later}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    return {now, later};
 }
 
 void SceneLoader::loadScene(const std::string& path, json& settings) {

@@ -43,6 +43,11 @@ public:
     void bringToLife();
 
     static std::shared_ptr<const json> prefab(Engine& e, const std::string& prefabPath);
+    // The sounds a scene file's objects play (their prefabs' too): those its load makes before
+    // it starts (`now`) and those it leaves to the background. Empty for a bad file, whose load
+    // reports what is wrong.
+    struct Sounds { std::vector<std::string> now, later; };
+    static Sounds soundsOf(Engine& e, const std::string& path);
 
 private:
     GameObject& build(const json& desc, GameObject* parent, int depth);

@@ -55,6 +55,7 @@ struct KontrolaMackeFlags { MACA_SHARED_FLAGS("KontrolaMacke", KONTROLA_MACKE_FL
 // of the ads it holds.
 #define KOMUNIKACIJA_FLAGS(X)                                                  \
     X(bool, Chartboost, false)                                                 \
+    X(bool, ImaNet, false)          /* the host reported a network connection */ \
     X(bool, pozvaneReklame, false)  /* an advertisement was just asked for */  \
     X(bool, imaVideoReklame, false) /* a rewarded video is ready */            \
     X(bool, imaAdMobVideo, false)   /* only the second video source is ready */ \

@@ -1,7 +1,6 @@
 #pragma once
 // The one thing the chest prompt needs from the publisher bridge: ask for an ad event. The bridge
-// provides this as an engine service (engine.provide<PublisherAdEvents>(...)); while nothing
-// does, the prompt writes a log line instead.
+// (AndroidTool) is one; tests may provide another as an engine service.
 #include <functional>
 
 namespace game {

@@ -5,6 +5,8 @@
 #include "engine/core/collider.h"
 #include "engine/core/engine.h"
 #include "game/idle/ad_events.h"
+#include "game/services/android_tool.h"
+#include "platform/publisher_sdk.h"
 
 namespace game {
 
@@ -52,7 +54,9 @@ void CheckTouch::CheckValue() {
     if (vrednost() < kOtvara || isGet) return;
     if (useAd) {
         isGet = true;
-        if (auto* ads = engine().service<PublisherAdEvents>()) ads->CallAdEvent(PublisherAdEvents::kNone, [] {});
+        PublisherAdEvents* ads = engine().service<PublisherAdEvents>();
+        if (!ads && engine().service<platform::PublisherSdk>()) ads = &AndroidTool::single(engine());
+        if (ads) ads->CallAdEvent(PublisherAdEvents::kNone, [] {});
         else log("CheckTouch: nema veze sa izdavacem, reklama za kovceg preskocena");
     }
     // Taps during the closing second start closes of their own; the first to end hides the panel,

@@ -9,8 +9,7 @@ namespace game {
 class prvaScena : public engine::Component {
 public:
     static void describe(engine::Describe<prvaScena>& d);
-    // The host bridge calls this once per launch; until the bridge exists the scene does.
-    void awake() override { PodesiNaPocetku(); }
+    // The host bridge calls this once per launch, as it is made.
     void PodesiNaPocetku();
 };
 

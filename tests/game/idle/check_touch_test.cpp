@@ -11,6 +11,7 @@
 #include "game/idle/ad_events.h"
 #include "game/idle/check_touch.h"
 #include "harness/test_game.h"
+#include "platform/publisher_sdk.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ TEST_F(Kovceg, ASecondShowWhileShownChangesNothing) {
 }
 
 TEST_F(Kovceg, WithNobodyToShowTheAdItOnlyLogsAndStillCloses) {
+    g.engine().provide<platform::PublisherSdk>(nullptr);  // no publisher behind the bridge
     show(true);
     ASSERT_GT(tapUntilOpen(), 0);
     EXPECT_TRUE(g.logged("reklama za kovceg preskocena"));
