@@ -53,8 +53,9 @@ class Kit : public ::testing::Test {
 protected:
     void SetUp() override {
         g = std::make_unique<harness::TestGame>();
-        g->launch();
-        g->find("Loader")->setActive(false);
+        // Held still: with its bridge off, nothing shows the loader that would leave the scene.
+        g->launchFirst();
+        g->engine().findIncludingInactive("Komunikacija")->setActive(false);
         cam = g->engine().mainCamera();
         hud = &g->engine().createObject("HUD");
         pauza = g->engine().instantiate("arcade/PauseEkran", &cam->gameObject());

@@ -151,8 +151,8 @@ TEST(BestScore, OnlyABetterScoreIsStoredAndABestIsNeverLowered) {
 
 TEST(Pool, HandsOutInactiveChildrenAndFollowsItsRuleWhenAllAreBusy) {
     harness::TestGame g;
-    g.launch();
-    g.find("Loader")->setActive(false);
+    g.launchFirst();
+    g.engine().findIncludingInactive("Komunikacija")->setActive(false);
     engine::Engine& e = g.engine();
     auto napravi = [&](const char* pravilo) {
         engine::GameObject& b = e.createObject(std::string("Bazen") + pravilo);
