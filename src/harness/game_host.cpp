@@ -105,7 +105,9 @@ void GameHost::deliverHostMessages() {
             engine_->note("host: " + m.method + " for " + m.object + ", which is not there");
             continue;
         }
-        o->sendMessage(m.method, m.argument);
+        // The host is outside our code: a method nobody answers is its mistake, said once here.
+        if (!o->sendMessage(m.method, m.argument, engine::Receiver::Optional))
+            engine_->note("host: " + m.object + " does not answer " + m.method);
     }
 }
 

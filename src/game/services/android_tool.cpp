@@ -65,6 +65,8 @@ void AndroidTool::describe(engine::Describe<AndroidTool>& d) {
     d.op("ShowBaoXiang", &AndroidTool::ShowBaoXiang);
     d.op("ShowYS", &AndroidTool::ShowYS);
     d.op("ShowYuanSheng", &AndroidTool::ShowYuanSheng);
+    // The moments of the game, also by name for screens that only send messages.
+    MACA_OPS(d, CallSelectLevel, CallPause, CallGameOver, CallBackMain, CallGameStart, CallFloatWindow);
 }
 
 AndroidTool& AndroidTool::single(engine::Engine& e) {

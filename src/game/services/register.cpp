@@ -6,6 +6,7 @@
 namespace game {
 
 void registerServices(engine::Engine& e) {
+    e.flags().onReset([] { AndroidTool::_single = nullptr; });
     engine::Registry& r = e.registry();
     r.add<Komunikacija>("Komunikacija");
     r.add<AndroidTool>("AndroidTool");
