@@ -13,6 +13,7 @@ namespace game {
 
 void registerMiniGames(engine::Engine& e) {
     miniGamesEkranFlags::registerFlags(e.flags());
+    ImpactVocke::registerFlags(e.flags());
     engine::Registry& r = e.registry();
     r.add<miniGamesEkran>("miniGamesEkran");
     r.add<DugmeIgre>("DugmeIgre");
@@ -34,8 +35,6 @@ void registerMiniGames(engine::Engine& e) {
     r.add<AchCounter>("AchCounter");
     r.add<GPlaySkripta>("GPlaySkripta");
     r.add<ObavestenjeDostignuca>("ObavestenjeDostignuca");
-    e.flags().add("ImpactVocke.Score", &ImpactVocke::Score, 0);
-    e.flags().add("ImpactVocke.High", &ImpactVocke::High, 0);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // best score, the pause, and a bot that flies it seeing only where things are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/physics.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 #include "game/minigames/flappy/kontrola.h"
+#include "game/minigames/arcade_kit_fixture.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -115,6 +117,7 @@ TEST_F(Flappy, TheCrashEndsOnceStoresOnlyABetterBestAndReportsIt) {
     struct Case { int stored; int score; int expectStored; };
     for (Case c : {Case{5, 5, 5}, Case{5, 7, 7}, Case{9, 3, 9}}) {
         open();
+        auto& host = arcade_fixture::slusalac(*g, "Komunikacija");
         g->store().setInt("HighScoreFlappy", c.stored);
         g->scene("flappy");
         g->frames(2);
@@ -124,6 +127,9 @@ TEST_F(Flappy, TheCrashEndsOnceStoresOnlyABetterBestAndReportsIt) {
         g->engine().send("Kontrola", "KrajIgre");
         g->frames(2);
         EXPECT_EQ(g->store().getInt("HighScoreFlappy"), c.expectStored) << c.score;
+        EXPECT_EQ(std::count(host.poruke.begin(), host.poruke.end(),
+                             "SkorZaFlappy " + std::to_string(std::max(c.stored, c.score))), 1)
+            << "the best is reported, once, even when it is not new";
         EXPECT_TRUE(g->find("KrajEkran"));
         EXPECT_EQ(g->find("HUD"), nullptr);
         EXPECT_EQ(g->find("/Main Camera/KrajEkran/ScoreText")->getComponent<engine::TextRenderer>()->text,

@@ -9,6 +9,7 @@
 #include "engine/core/collider.h"
 #include "engine/store/store.h"
 #include "game/minigames/fooddrop/food_drop.h"
+#include "game/minigames/arcade_kit_fixture.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -156,12 +157,14 @@ TEST_F(FoodDrop, AnEqualScoreIsNotStoredAndTheBestIsStillShown) {
     g->scene("foodDrop");
     g->frames(2);
     startPlay();
+    auto& host = arcade_fixture::slusalac(*g, "Komunikacija");
     g->store().setString("HighScoreVocke", "x");  // would show if it were written again
     hit("Usta", true);
     hit("Usta", true);
     hit("Usta", false);
     EXPECT_EQ(g->store().getString("HighScoreVocke"), "x") << "an equal score writes nothing";
     EXPECT_EQ(text("/Main Camera/KrajEkran/HighScoreText"), "2");
+    EXPECT_EQ(host.poruke.front(), "SkorZaFoodDrop 2") << "the best is still reported";
 }
 
 TEST_F(FoodDrop, TheFingerAndTheArrowKeysMoveTheCat) {

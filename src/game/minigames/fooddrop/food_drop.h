@@ -10,6 +10,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
+#include "engine/core/shared_flags.h"
 #include "game/frame/hit_test.h"
 
 namespace game {
@@ -86,8 +87,9 @@ public:
     engine::TextRenderer* ScoreText = nullptr;
     engine::TextRenderer* HighScoreText = nullptr;
 
-    static inline int Score = 0;
-    static inline int High = 0;
+    // The run's score and the best, shared by both judges.
+#define IMPACT_VOCKE_FLAGS(X) X(int, Score, 0) X(int, High, 0)
+    MACA_SHARED_FLAGS("ImpactVocke", IMPACT_VOCKE_FLAGS)
     static constexpr int kTabla = 2;  // its game-services board
 
     static void describe(engine::Describe<ImpactVocke>& d);
