@@ -109,6 +109,7 @@ TEST_F(Pomoci, ASecondShieldRestartsTheFullTime) {
     uzmi("StitoviSve");
     ASSERT_TRUE(pudla->PokupljenStit);
     EXPECT_TRUE(vidi("Stit"));
+    EXPECT_TRUE(pudla->Zvuci[5]->isPlaying()) << "the chime of a pickup";
     g.wait(4.0);
     uzmi("StitoviSve");
     g.wait(4.05);  // the second one's blink has begun, where the first would have ended

@@ -279,11 +279,13 @@ void Pudla::onTriggerEnter(engine::Collider& otherCollider) {
         if (leti()) return;
         PovecajPoene(15);
         other.setActive(false);
+        zvuk(5);
         return;
     }
     if (n == "Stit" || n == "Magnet" || n == "DupliPoeni") {
         PovecajPoene(15);
         other.setActive(false);
+        zvuk(5);  // something good taken: the game's own chime
         if (n == "Stit") StitPokupljen();
         else if (n == "Magnet") MagnetPokupljen();
         else DupliPokupljen();
@@ -337,6 +339,7 @@ void Pudla::udarioMonstera(engine::GameObject& monster) {
 
 void Pudla::DotakaoKosku(engine::GameObject& koska) {
     PovecajPoene(2);
+    zvuk(5);
     const engine::Vec3 me = transform().position();
     const engine::Vec3 k = koska.transform().position();
     if (std::fabs(k.y - me.y) < 1 || std::fabs(k.x - me.x) < 1) koska.sendMessage("PokupioTeBezMagnet");
