@@ -7,6 +7,7 @@
 #include "game/frame/hit_test.h"
 #include "game/frame/sound_service.h"
 #include "game/needs/kontrola_energija.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -153,7 +154,7 @@ void Kupatilo::pustiTus() {
     }
     // Scrubbed and rinsed clean.
     koristioSundjer = false;
-    macka(17);
+    macka(reakcija::Okupana);
     TraziDaSeKupa = false;
     DaLiJeOkupana = true;
     sakrijSaveteOd(0, 3);
@@ -189,8 +190,8 @@ void Kupatilo::vodaTece(bool tece) {
 void Kupatilo::pozaKupanja() {
     if (!animacijaJednom) return;
     animacijaJednom = false;
-    macka(1);
-    invoke("PozaKupanja", 0.05, [this] { macka(16); });
+    macka(reakcija::Miruje);
+    invoke("PozaKupanja", 0.05, [this] { macka(reakcija::Kupanje); });
 }
 
 void Kupatilo::macka(int kod) {

@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ engine::Routine KontrolaMacke::cekajRutina(double seconds) {
     sakrijSlushanje();
     co_await engine::wait(seconds);
     MozeSlushanje = true;
-    if (!Spavanje) kod(1);
+    if (!Spavanje) kod(reakcija::Miruje);
     co_await engine::wait(0.8);
     // A cat left asleep keeps her touches off until the bedroom wakes her.
     engine::Store* s = engine().store();
@@ -123,8 +124,8 @@ void KontrolaMacke::PustiAnimacijuKadNeceDaSeIgra() {
     if (!jednomPustiDaNecedaSeIgra) return;
     jednomPustiDaNecedaSeIgra = false;
     log("---------------------- Animcija kad nece da se igra ----------------------");
-    zvukPosle(22, 0.4);
-    PustiAnimaciju(13);
+    zvukPosle(zvuk::Odbija, 0.4);
+    PustiAnimaciju(reakcija::Odbija);
     startRoutine(razlogOdbijanja(), "Razlog");
 }
 
@@ -133,19 +134,19 @@ engine::Routine KontrolaMacke::razlogOdbijanja() {
         daNe(SpavaJojSe));
     co_await engine::wait(2.0);
     if (GladnaMacka) {
-        PustiAnimaciju(14);
-        zvukPosle(15, 0.8);
+        PustiAnimaciju(reakcija::Gladna);
+        zvukPosle(zvuk::GladnaSeZali, 0.8);
         if (OblacicGladnaMacka) OblacicGladnaMacka->setActive(true);
         co_await engine::wait(2.0);
         if (OblacicGladnaMacka) OblacicGladnaMacka->setActive(false);
     } else if (TraziDaSeKupa) {
-        PustiAnimaciju(15);
-        zvukPosle(16, 0.3);
-        PustiLoop(14);
+        PustiAnimaciju(reakcija::Prljava);
+        zvukPosle(zvuk::PrljavaSeZali, 0.3);
+        PustiLoop(zvuk::Muve);
         if (Muve) Muve->setActive(true);
     } else if (SpavaJojSe) {
-        PustiAnimaciju(6);
-        zvuk(13);
+        PustiAnimaciju(reakcija::Zeva);
+        zvuk(zvuk::Budjenje);
     }
     co_await engine::wait(0.5);
     jednomPustiDaNecedaSeIgra = true;

@@ -3,6 +3,7 @@
 #include "game/cat/kontrola_macke.h"
 #include "game/frame/hit_test.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -77,18 +78,18 @@ void KontrolaMacke::tapNa(const std::string& name) {
     if (!mozeanimacija) return;
     if (DaliHoceDaSeIgra) {
         if (name == "NogaKol") {
-            PustiAnimaciju(30);
-            zvukPosle(7, 0.2);
+            PustiAnimaciju(reakcija::Noga);
+            zvukPosle(zvuk::Noga, 0.2);
         } else if (name == "LevaRukaKol") {
-            PustiAnimaciju(28);
-            zvuk(27);
+            PustiAnimaciju(reakcija::LevaRuka);
+            zvuk(zvuk::Ruka);
         } else if (name == "DesnaRukaKol") {
-            PustiAnimaciju(29);
-            zvuk(27);
+            PustiAnimaciju(reakcija::DesnaRuka);
+            zvuk(zvuk::Ruka);
         } else if (name == "StomakKol") {
             // Let go before the belly check looked: a tickle, not a stroke.
             log("TAP PO STOMAKU ANIMCIJA grebe ekran ili golicanje");
-            PustiAnimaciju(1);
+            PustiAnimaciju(reakcija::Miruje);
             startRoutine(tapStomak(engine().random().range(0, 2)), "TapStomak");
             PoceoStomak = false;
         }
@@ -103,11 +104,11 @@ void KontrolaMacke::tapNa(const std::string& name) {
 engine::Routine KontrolaMacke::tapStomak(int varijanta) {
     co_await engine::wait(0.01);
     if (varijanta == 1) {
-        PustiAnimaciju(21);
-        zvukPosle(26, 0.2);
+        PustiAnimaciju(reakcija::StomakPrvi);
+        zvukPosle(zvuk::StomakDrugi, 0.2);
     } else {
-        PustiAnimaciju(22);
-        zvukPosle(25, 0.2);
+        PustiAnimaciju(reakcija::StomakDrugi);
+        zvukPosle(zvuk::StomakPrvi, 0.2);
     }
 }
 
@@ -120,19 +121,19 @@ void KontrolaMacke::Glava() {
         startRoutine(ljutnja(), "Ljutnja");
     } else if (s == Svajp::Ulevo) {
         log("SWIPE LEVO");
-        PustiAnimaciju(25);
-        zvuk(8);
+        PustiAnimaciju(reakcija::GlavaUdarenaLevo);
+        zvuk(zvuk::GlavaUdarena);
         ++udaranjeBrojac;
     } else if (s == Svajp::Udesno) {
         log("SWIPE DESNO");
-        PustiAnimaciju(26);
-        zvuk(8);
+        PustiAnimaciju(reakcija::GlavaUdarenaDesno);
+        zvuk(zvuk::GlavaUdarena);
         ++udaranjeBrojac;
     } else if (s == Svajp::Nema) {
         log("Nije SWAJP GLAVE Udarac u glavu");
         if (rez == "GlavaKol") {
             if (ctrlZvuka) ctrlZvuka->ZaustaviZvuk();
-            kod(1);
+            kod(reakcija::Miruje);
             startRoutine(tapGlava(), "TapGlava");
         }
     }
@@ -143,16 +144,16 @@ void KontrolaMacke::Glava() {
 engine::Routine KontrolaMacke::tapGlava() {
     // Through idle first, so the tap plays from its start even while it is already showing.
     co_await engine::wait(0.01);
-    PustiAnimaciju(27);
-    zvuk(20);
+    PustiAnimaciju(reakcija::GlavaTap);
+    zvuk(zvuk::GlavaTap);
     ++udaranjeBrojac;
 }
 
 engine::Routine KontrolaMacke::ljutnja() {
     co_await engine::wait(0.3);
     udaranjeBrojac = 0;
-    PustiAnimaciju(24);
-    zvuk(9);
+    PustiAnimaciju(reakcija::Ljuta);
+    zvuk(zvuk::Ljuta);
     co_await engine::wait(1.0);
     mozeanimacija = true;
 }
@@ -172,8 +173,8 @@ bool KontrolaMacke::svajpPrekoMacke(const std::string& ulevo, const std::string&
         case Svajp::Ulevo:
         case Svajp::Udesno:
             log(s == Svajp::Ulevo ? ulevo : udesno);
-            PustiAnimaciju(20);
-            zvuk(28);
+            PustiAnimaciju(reakcija::SvajpStrana);
+            zvuk(zvuk::SvajpStrana);
             return true;
         case Svajp::Dole:
         case Svajp::Gore:
@@ -188,14 +189,14 @@ bool KontrolaMacke::svajpPrekoMacke(const std::string& ulevo, const std::string&
 
 void KontrolaMacke::vertikalno() {
     if (ctrlZvuka) ctrlZvuka->ZaustaviZvuk();
-    kod(1);
+    kod(reakcija::Miruje);
     startRoutine(vertikalniSvajp(), "VertikalniSvajp");
 }
 
 engine::Routine KontrolaMacke::vertikalniSvajp() {
     co_await engine::wait(0.3);
-    PustiAnimaciju(23);
-    zvukPosle(31, 0.1);
+    PustiAnimaciju(reakcija::SvajpGoreDole);
+    zvukPosle(zvuk::SvajpGoreDole, 0.1);
 }
 
 // ---- the belly --------------------------------------------------------------------------
@@ -219,8 +220,8 @@ void KontrolaMacke::PoceoStomak1() {
     log("Poceo stomak PREDE");
     PoceoStomak = true;
     stopRoutine("Cekaj");
-    kod(19);
-    PustiLoop(10);
+    kod(reakcija::Prede);
+    PustiLoop(zvuk::Predenje);
 }
 
 void KontrolaMacke::ZavrsiStomak() {
@@ -232,9 +233,9 @@ engine::Routine KontrolaMacke::krajMazenja() {
     co_await engine::wait(0.5);
     // A stroke begun again in the meantime owns the purr and the pose; leave both to it.
     if (PoceoStomak) co_return;
-    if (!PoceoSwipe) kod(1);
+    if (!PoceoSwipe) kod(reakcija::Miruje);
     Cekaj(0.5);
-    ZaustaviLoop(10);
+    ZaustaviLoop(zvuk::Predenje);
     MozeSlushanje = true;
 }
 

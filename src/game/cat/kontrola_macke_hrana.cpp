@@ -8,6 +8,7 @@
 #include "game/frame/sound_service.h"
 #include "game/kitchen/kuhinja_hrana.h"
 #include "game/kitchen/tanjir.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void KontrolaMacke::pocniHranu() {
     if (t >= 0 && HolderHranaSve && t < HolderHranaSve->transform().childCount())
         PocetnaPozHrana = HolderHranaSve->transform().child(t).transformPoint(kMestoHrane);
     stopRoutine("Cekaj");
-    if (!necevisedaJede) kod(36);
+    if (!necevisedaJede) kod(reakcija::SezeZaHranom);
 }
 
 // ---- every frame --------------------------------------------------------------------------
@@ -103,8 +104,8 @@ void KontrolaMacke::drziHranu() {
     otvoriUsta(0);
     if (drzi && animacijaDaNeceDaJede) {
         animacijaDaNeceDaJede = false;
-        zvukPosle(23, 0.3);
-        kod(1);
+        zvukPosle(zvuk::OdbijaHranu, 0.3);
+        kod(reakcija::Miruje);
         startRoutine(odbijHranu(), "OdbijHranu");
     }
 }
@@ -118,7 +119,7 @@ engine::Routine KontrolaMacke::odbijHranu() {
     // Through idle first, so the refusal starts from its beginning.
     co_await engine::wait(0.01);
     log(" Pozvao Preminum ANIMCAIJE 12");
-    PustiAnimaciju(12);
+    PustiAnimaciju(reakcija::OdbijaHranu);
 }
 
 // ---- let go -------------------------------------------------------------------------------
@@ -132,7 +133,7 @@ void KontrolaMacke::pustiHranu() {
     } else if (OtvaranjeHrana < kPolaOtvorena) {
         PoceoHrana = false;
         VratiHranu = true;
-        kod(1);
+        kod(reakcija::Miruje);
         log("------Vrati Hranu-----------");
     } else {
         PojediHranu();
@@ -154,8 +155,8 @@ void KontrolaMacke::PojediHranu() {
     ++pojedenaHrana;
     if (kolikoDaJede != 0 || ljuta) {
         PojeoHranu = true;  // the kitchen need climbs to its next level
-        PustiAnimaciju(40);
-        zvuk(2);
+        PustiAnimaciju(reakcija::Jede);
+        zvuk(zvuk::Zalogaj);
     } else {
         necevisedaJede = true;
         PaliNovuHranu = false;

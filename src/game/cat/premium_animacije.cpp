@@ -1,6 +1,7 @@
 // The one way the main screen and the rooms ask the cat for a reaction.
 #include "engine/core/engine.h"
 #include "game/cat/kontrola_macke.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -13,75 +14,75 @@ void KontrolaMacke::PremiumAnimacije(int code) {
         return false;
     };
     switch (code) {
-        case 1:
-        case 5:
-        case 8:
-        case 18:
+        case reakcija::Miruje:
+        case reakcija::TraziIgru:
+        case reakcija::ProbudjenaRano:
+        case reakcija::NovaOdeca:
             probudi();
             PustiAnimaciju(code);
             break;
-        case 6:
+        case reakcija::Zeva:
             probudi();
-            zvukPosle(13, 0.3);
-            PustiAnimaciju(6);
+            zvukPosle(zvuk::Budjenje, 0.3);
+            PustiAnimaciju(reakcija::Zeva);
             break;
-        case 7:
-        case 42:
+        case reakcija::Lega:
+        case reakcija::Spava:
             zaspi(code);
             break;
-        case 13:
+        case reakcija::Odbija:
             if (!zaIgru()) break;
             probudi();
-            zvukPosle(22, 0.4);
-            PustiAnimaciju(13);
+            zvukPosle(zvuk::Odbija, 0.4);
+            PustiAnimaciju(reakcija::Odbija);
             break;
-        case 14:
+        case reakcija::Gladna:
             probudi();
-            PustiAnimaciju(14);
-            zvukPosle(15, 0.8);
+            PustiAnimaciju(reakcija::Gladna);
+            zvukPosle(zvuk::GladnaSeZali, 0.8);
             break;
-        case 15:
+        case reakcija::Prljava:
             probudi();
-            PustiLoop(14);
-            zvukPosle(16, 0.3);
+            PustiLoop(zvuk::Muve);
+            zvukPosle(zvuk::PrljavaSeZali, 0.3);
             if (Muve) Muve->setActive(true);
-            PustiAnimaciju(15);
+            PustiAnimaciju(reakcija::Prljava);
             break;
-        case 16:
+        case reakcija::Kupanje:
             // The bath holds this pose until the bathroom ends it.
             sakrijSlushanje();
             stopRoutine("Cekaj");
-            kod(16);
+            kod(reakcija::Kupanje);
             break;
-        case 17:
+        case reakcija::Okupana:
             sakrijSlushanje();
             probudi();
-            PustiAnimaciju(17);
-            zvuk(30);
+            PustiAnimaciju(reakcija::Okupana);
+            zvuk(zvuk::Okupana);
             break;
-        case 31:
+        case reakcija::Poklon:
             if (!zaIgru()) break;
             probudi();
-            PustiAnimaciju(31);
+            PustiAnimaciju(reakcija::Poklon);
             break;
-        case 32:
+        case reakcija::Poljubac:
             if (!zaIgru()) break;
             probudi();
-            zvuk(4);
-            PustiAnimaciju(32);
+            zvuk(zvuk::Poljubac);
+            PustiAnimaciju(reakcija::Poljubac);
             break;
-        case 33:
+        case reakcija::Igra:
             if (!zaIgru()) break;
             probudi();
             mozeanimacija = false;  // the wait-then-idle routine gives the touches back
-            PustiAnimaciju(33);
-            zvuk(21);
+            PustiAnimaciju(reakcija::Igra);
+            zvuk(zvuk::Igra);
             break;
-        case 34:
+        case reakcija::Klupko:
             if (!zaIgru()) break;
             probudi();
-            zvuk(5);
-            PustiAnimaciju(34);
+            zvuk(zvuk::Klupko);
+            PustiAnimaciju(reakcija::Klupko);
             break;
         case 161:
             ZavrsiStomak();
@@ -106,14 +107,14 @@ void KontrolaMacke::probudi() {
 }
 
 engine::Routine KontrolaMacke::legniPaSpavaj() {
-    kod(7);
+    kod(reakcija::Lega);
     co_await engine::wait(0.75);
-    kod(42);
+    kod(reakcija::Spava);
 }
 
 engine::Routine KontrolaMacke::spavajOdmah() {
     co_await engine::nextFrame();
-    kod(42);
+    kod(reakcija::Spava);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void dressUp::update() {
     if (e.input().getMouseButtonDown(0)) {
         rez = press_.pressed(e, HudCamera, 30);
         if (rez.find("Duggme") != std::string::npos) {
-            zvuk(1);
+            zvuk(zvuk::DugmeOdece);
             if (engine::GameObject* b = e.find(rez))
                 if (auto* a = b->getComponent<engine::Animation>()) a->play("click_Button", 2.0f);
         }
@@ -43,10 +44,10 @@ void dressUp::update() {
     if (e.input().getMouseButtonUp(0) && rez.find("Duggme") != std::string::npos) {
         const std::string pusteno = press_.released(e, HudCamera, 30);
         if (pusteno == "NaocareDuggme") {
-            zvuk(0);
+            zvuk(zvuk::Klik);
             PromeniNaocare();
         } else if (pusteno == "SkinDuggme") {
-            zvuk(0);
+            zvuk(zvuk::Klik);
             PromeniOdelo();
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/kitchen/tanjir.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void kuhinjaHrana::onEnable() {
 engine::Routine kuhinjaHrana::dopuni() {
     co_await engine::wait(1.0);
     // The eaten food is already hidden; the plate has shown nothing until now.
-    engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 1);
+    engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, zvuk::DugmeOdece);
     if (efekat) efekat->setActive(true);
     pokaziHranu(gameObject(), kojaHrana);
     setEnabled(false);

@@ -9,6 +9,7 @@
 #include "game/cat/kontrola_macke.h"
 #include "game/frame/screen_switchers.h"
 #include "game/needs/kontrola_energija.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ void glavniEkran::awake() {
 
 void glavniEkran::start() {
     if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::PodesiDaLiJePrljava);
-    if (kontrolaEkranaFlags::izIgrica) UkljuciSobu(0);
+    if (kontrolaEkranaFlags::izIgrica) UkljuciSobu(soba::Igraonica);
     engine::Store* s = engine().store();
     const int naoc = s ? s->getInt("naocare", 0) : 0;
     if (naoc >= 0) setActiveAt(naocare, naoc, true);
@@ -113,7 +114,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
     log("************ SAD PODESI ************* " + ostavljen + " " + std::to_string(e));
     if (ostavljen == "da") {
         setActive(splash, true);
-        UkljuciSobu(1);
+        UkljuciSobu(soba::Spavaca);
         prethodnaSoba = 1;
         if (e >= 100) {
             // She slept her fill while the game was closed: the room is still dark, she is awake.
@@ -129,10 +130,10 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             setActive(splash, false);
             vracaSeSaSpavanja = true;
             log(" +++++ PALIM IDLE ANIM ");
-            macka(1);
+            macka(reakcija::Miruje);
         } else {
             if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
-            macka(42);
+            macka(reakcija::Spava);
             Svetlo = true;
             F::DaliSpava = true;
             upaliZZZ();
@@ -143,7 +144,7 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
             log(" +++++ PALIM SPAVANJE ");
         }
     } else {
-        UkljuciSobu(0);
+        UkljuciSobu(soba::Igraonica);
     }
     zaOdlozeno("splash", 0.5, [this] { setActive(splash, false); });
 }
@@ -201,7 +202,7 @@ void glavniEkran::AnimateButton(engine::GameObject* button, int on) {
 void glavniEkran::zajednickiReset() {
     setActive(SpavanjeGame, false);
     Svetlo = false;
-    macka(1);
+    macka(reakcija::Miruje);
     engine().ambient = kSvetlo;
     if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
     setActive(OblacicGladnaMacka, false);
@@ -232,7 +233,7 @@ void glavniEkran::UkljuciSobu(int r) {
         if (!Svetlo) {
             stopRoutine("UpaliZZZ");
             setActive(SpavanjeGame, false);
-            macka(1);
+            macka(reakcija::Miruje);
             engine().ambient = kSvetlo;
             if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
             lampa(true);
@@ -283,7 +284,7 @@ void glavniEkran::napustaSobu(int stara, int nova) {
 
 void glavniEkran::dugmeSobe(int room) {
     zaustaviZvukove();
-    zvuk(0);
+    zvuk(zvuk::Klik);
     UkljuciSobu(room);
     prethodnaSoba = room;
 }
@@ -341,60 +342,60 @@ void glavniEkran::prekiniIPusti(int code) {
 
 void glavniEkran::dugme(const std::string& n) {
     engine::Store* s = engine().store();
-    if (n == "DugmeSobaIgra") dugmeSobe(0);
-    else if (n == "DugmeSpavacaSoba") dugmeSobe(1);
-    else if (n == "DugmeDressUp") dugmeSobe(2);
+    if (n == "DugmeSobaIgra") dugmeSobe(soba::Igraonica);
+    else if (n == "DugmeSpavacaSoba") dugmeSobe(soba::Spavaca);
+    else if (n == "DugmeDressUp") dugmeSobe(soba::DressUp);
     else if (n == "DugmeKuhinja") {
-        dugmeSobe(3);
+        dugmeSobe(soba::Kuhinja);
         if (s) upisiKljuc(*s, "KuhinjaDugme", "sadsa");
     } else if (n == "DugmeKupatilo") {
-        dugmeSobe(4);
+        dugmeSobe(soba::Kupatilo);
         if (s) upisiKljuc(*s, "KupatiloDugme", "sadsa");
     } else if (n == "DugmeSettings") {
-        if (prethodnaSoba != 1) {
+        if (prethodnaSoba != soba::Spavaca) {
             zaustaviZvukove();
-            macka(1);
+            macka(reakcija::Miruje);
         }
-        zvuk(0);
+        zvuk(zvuk::Klik);
         engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 7);
     } else if (n == "DuugmmeClose") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         log("DuugmmeClose " + std::to_string(prethodnaSoba));
         UkljuciSobu(prethodnaSoba);
     } else if (n == "MoreGamesDugme") {
         UpaliMiniIgriceIzMisli();
     } else if (n == "PlayMusicDugme") {
-        macka(1);
+        macka(reakcija::Miruje);
         zaustaviZvukove();
         if (!hoceDaSeIgra()) {
-            macka(13);
+            macka(reakcija::Odbija);
         } else {
-            zvuk(0);
+            zvuk(zvuk::Klik);
             zaOdlozeno("PlayMusic", 0.4, [this] {
                 if (hoceDaSeIgra()) {
-                    UkljuciSobu(6);
+                    UkljuciSobu(soba::Pesme);
                     PokreniCarols();
                 } else {
-                    macka(13);
+                    macka(reakcija::Odbija);
                 }
             });
         }
     } else if (n == "DugmeKlavirSoba") {
         zaustaviZvukove();
         if (!hoceDaSeIgra()) {
-            macka(13);
+            macka(reakcija::Odbija);
         } else {
-            zvuk(0);
-            zaOdlozeno("Klavir", 0.4, [this] { UkljuciSobu(7); });
+            zvuk(zvuk::Klik);
+            zaOdlozeno("Klavir", 0.4, [this] { UkljuciSobu(soba::Klavir); });
         }
     } else if (n == "DugmeBackCarols") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         zaOdlozeno("BackCarols", 0.4, [this] {
             UkljuciSobu(prethodnaSoba);
             UgasiCarols();
         });
     } else if (n == "DugmeBackSviranje") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         zaOdlozeno("BackSviranje", 0.4, [this] {
             F::klavirSoba = false;
             UkljuciSobu(prethodnaSoba);
@@ -402,8 +403,8 @@ void glavniEkran::dugme(const std::string& n) {
     } else if (n == "PoljubacDugme") {
         log("PoljubacDugme");
         zaustaviZvukove();
-        macka(1);
-        prekiniIPusti(32);
+        macka(reakcija::Miruje);
+        prekiniIPusti(reakcija::Poljubac);
         if (hoceDaSeIgra()) {
             zaOdlozeno("Poljubac", 0.5, [this] {
                 setActive(Poljubac, true);
@@ -413,18 +414,18 @@ void glavniEkran::dugme(const std::string& n) {
     } else if (n == "PoklonDugme") {
         log("PoklonDugme");
         zaustaviZvukove();
-        macka(1);
-        prekiniIPusti(31);
+        macka(reakcija::Miruje);
+        prekiniIPusti(reakcija::Poklon);
         if (hoceDaSeIgra()) {
             setActive(poklonKutija, true);
-            zvuk(3);
+            zvuk(zvuk::Poklon);
             if (s && !imaKljuc(*s, "poklontut")) {
                 upisiKljuc(*s, "poklontut", "sad");
                 zaOdlozeno("PoklonTut", 1.0, [this] { setActiveAt(SobeTutorijali, 12, true); });
             }
         }
     } else if (n == "PoklonceCol") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         log("Poklonce");
         setActiveAt(SobeTutorijali, 12, false);
         setActive(poklonKutija, false);
@@ -433,15 +434,15 @@ void glavniEkran::dugme(const std::string& n) {
     } else if (n == "IgraDugme") {
         log("IgraDugme");
         zaustaviZvukove();
-        macka(1);
-        prekiniIPusti(33);
+        macka(reakcija::Miruje);
+        prekiniIPusti(reakcija::Igra);
     } else if (n == "KlupkoDugme") {
         log("KlupkoDugme");
-        macka(1);
+        macka(reakcija::Miruje);
         zaustaviZvukove();
-        prekiniIPusti(34);
+        prekiniIPusti(reakcija::Klupko);
     } else if (n == "KovcegDuggme") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         log("Kovceg Dugme");
         if (s && !imaKljuc(*s, "PrviPutWatchVideoDijalog")) {
             upisiKljuc(*s, "PrviPutWatchVideoDijalog", "sss");
@@ -452,22 +453,22 @@ void glavniEkran::dugme(const std::string& n) {
             engine().send("Komunikacija", "PustiVideoReklame");
         }
     } else if (n == "TryThesePosleTutorijala") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         setActive(tryTheseEkran, false);
     } else if (n == "ColCarrols") {
         toggleMeni();
     } else if (n == "DugggmePesmaAktivna") {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         toggleMeni();
     } else if (n.rfind("DugmePesma", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '6') {
-        zvuk(0);
+        zvuk(zvuk::Klik);
         PustiPesmu(n[10] - '1', "dsad");
     } else if (n == "DugmeSpavanje") {
         dugmeSpavanje();
     } else if (n == "DugmePotion") {
         dugmePotion();
     } else if (n == "Krevet") {
-        zvuk(24);
+        zvuk(zvuk::Papricica);
     }
 }
 
@@ -503,16 +504,16 @@ void glavniEkran::dugmeSpavanje() {
         log("*******ENERGIJA JE  ***** " + std::to_string(energija) + "  a vraca se sa spavanja je  " +
             (vracaSeSaSpavanja ? "True" : "False"));
         if (energija <= 99 && !e.find("Muve")) {
-            macka(8);  // woken too early
-            zvuk(32);
+            macka(reakcija::ProbudjenaRano);  // woken too early
+            zvuk(zvuk::ProbudjenaRano);
         } else if (vracaSeSaSpavanja) {
             vracaSeSaSpavanja = false;
-            macka(6);
+            macka(reakcija::Zeva);
         } else {
-            macka(1);
+            macka(reakcija::Miruje);
         }
         setActiveAt(SobeTutorijali, 13, false);
-        zvuk(17);
+        zvuk(zvuk::SvetloUpaljeno);
         lampa(true);
         DaLiSpavaMacka = false;
         return;
@@ -521,21 +522,21 @@ void glavniEkran::dugmeSpavanje() {
         setActiveAt(SobeTutorijali, 13, false);
         if (F::GladnaMacka) {
             log(std::string("Ako nece da spava a gladna je ") + (Svetlo ? "True" : "False"));
-            macka(14);
+            macka(reakcija::Gladna);
             setActive(OblacicGladnaMacka, true);
             zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
         } else if (F::TraziDaSeKupa) {
             log("Ako nece da spava a trazi da se kupa");
-            macka(15);
+            macka(reakcija::Prljava);
         } else {
             log("Ako nece da spava a legla da spava");
             ugasiSvetloBezSna();
-            macka(13);  // her refusal silences what plays, so the switch's click comes after it
-            zvuk(18);
+            macka(reakcija::Odbija);  // her refusal silences what plays, so the switch's click comes after it
+            zvuk(zvuk::SvetloUgaseno);
             return;
         }
         ugasiSvetloBezSna();
-        zvuk(18);
+        zvuk(zvuk::SvetloUgaseno);
         return;
     }
     // Willing: lights out, and she goes to sleep.
@@ -547,10 +548,10 @@ void glavniEkran::dugmeSpavanje() {
     loop(12, true);
     upaliZZZ();
     e.ambient = Tamna;
-    if (e.find("SpavanjeRoom")) macka(7);
+    if (e.find("SpavanjeRoom")) macka(reakcija::Lega);
     log("SPAVAM I PALIM REKLAME");
     if (e.find("Komunikacija")) e.send("Komunikacija", "Reklame", std::string("Spavanje"));
-    zvuk(18);
+    zvuk(zvuk::SvetloUgaseno);
     lampa(false);
     DaLiSpavaMacka = true;
 }
@@ -564,12 +565,12 @@ void glavniEkran::UpaliSvetlo() {
     if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
     loop(12, false);
     vracaSeSaSpavanja = true;
-    macka(1);
+    macka(reakcija::Miruje);
 }
 
 void glavniEkran::dugmePotion() {
     engine::Engine& e = engine();
-    zvuk(0);
+    zvuk(zvuk::Klik);
     log("DugmePotion");
     engine::Store* s = e.store();
     const int c = s ? s->getInt("kolicinaPotoins", 0) : 0;
@@ -583,7 +584,7 @@ void glavniEkran::dugmePotion() {
     if (e.find("Komunikacija")) e.send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
     if (e.find("SpavanjeRoom")) e.send("SpavanjeRoom", spavacaSoba::Op::PodesiBrojPotiona);
     setActive(zvezdicePotion, true);
-    zvuk(33);
+    zvuk(zvuk::Napitak);
 }
 
 // ---- hints and the talking cycle's requests ---------------------------------------------
@@ -601,8 +602,8 @@ void glavniEkran::OblaciczaKlavir() {
     zaOdlozeno("SakrijOblacice", 4.0, [this] { setActive(SobeTutorijali, false); });
 }
 
-void glavniEkran::StartSlushaAnim() { setMackaAnimacija(3); }
-void glavniEkran::StartSpeak() { setMackaAnimacija(41); }
+void glavniEkran::StartSlushaAnim() { setMackaAnimacija(reakcija::Slusa); }
+void glavniEkran::StartSpeak() { setMackaAnimacija(reakcija::Odgovara); }
 
 void glavniEkran::UpaliOblacicPrviTut() {
     zaOdlozeno("PrviTut", 2.0, [this] { setActiveAt(SobeTutorijali, 0, true); });
@@ -612,17 +613,17 @@ void glavniEkran::PoslePaljenjaSvetla() {
     zaOdlozeno("PoslePaljenja", 1.0, [this] {
         if (!F::GladnaMacka) return;
         setActive(OblacicGladnaMacka, true);
-        macka(14);
+        macka(reakcija::Gladna);
         zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
     });
 }
 
 void glavniEkran::UpaliCarolsizHowToPlay() {
     if (!hoceDaSeIgra()) {
-        macka(13);
+        macka(reakcija::Odbija);
         return;
     }
-    UkljuciSobu(6);
+    UkljuciSobu(soba::Pesme);
     PokreniCarols();
 }
 
@@ -630,12 +631,12 @@ void glavniEkran::UpaliCarolsizHowToPlay() {
 // from the menu, if she is (still) in the mood to play.
 void glavniEkran::UpaliMiniIgriceIzMisli() {
     zaustaviZvukove();
-    macka(1);
+    macka(reakcija::Miruje);
     if (!hoceDaSeIgra()) {
-        macka(13);
+        macka(reakcija::Odbija);
         return;
     }
-    zvuk(0);
+    zvuk(zvuk::Klik);
     zaOdlozeno("MoreGames", 0.4, [this] {
         if (hoceDaSeIgra()) {
             F::zoviLeaderBoard = true;
@@ -643,14 +644,14 @@ void glavniEkran::UpaliMiniIgriceIzMisli() {
             log("MINI GAMES");
             engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 4);
         } else {
-            macka(13);
+            macka(reakcija::Odbija);
         }
     });
 }
 
 void glavniEkran::UpaliPianoizHowToPlay() {
-    if (hoceDaSeIgra()) UkljuciSobu(7);
-    else macka(13);
+    if (hoceDaSeIgra()) UkljuciSobu(soba::Klavir);
+    else macka(reakcija::Odbija);
 }
 
 // ---- songs room ---------------------------------------------------------------------
@@ -690,7 +691,7 @@ void glavniEkran::PokreniCarols() {
     PustiPesmu(1, "prviput");
     zaOdlozeno("PocetakIgre", 0.1, [this] {
         randPesme = engine().random().range(0, 2);
-        setMackaAnimacija(1);
+        setMackaAnimacija(reakcija::Miruje);
         zaOdlozeno("PocetakIgre", 0.05, [this] { setMackaAnimacija(randPesme == 1 ? 100 : 101); });
     });
 }
@@ -724,7 +725,7 @@ void glavniEkran::UgasiCarols() {
     cancelInvoke("SledecaPesma");
     cancelInvoke("PocetakIgre");
     MeniCarolsGore = true;
-    setMackaAnimacija(1);
+    setMackaAnimacija(reakcija::Miruje);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/piano/tastatura_klavira.h"
 #include "game/cat/kontrola_macke.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -88,8 +89,8 @@ void SviranjeSoba::onDisable() {
         // whether she may be touched, while her touch object was still hidden here and heard
         // nothing; tell her again, as it would have.
         const auto* glavni = engine().find("Glavni") ? engine().find("Glavni")->getComponent<glavniEkran>() : nullptr;
-        k->sendMessage(KontrolaMacke::Op::PremiumAnimacije, 1);
-        k->sendMessage(glavni && glavni->trenutnaSoba == 1 ? "OnemoguciKlik" : "OmoguciKlik");
+        k->sendMessage(KontrolaMacke::Op::PremiumAnimacije, reakcija::Miruje);
+        k->sendMessage(glavni && glavni->trenutnaSoba == soba::Spavaca ? "OnemoguciKlik" : "OmoguciKlik");
     }
     macka_ = kontrola_ = animObjekat_ = engine::WeakObject();
 }
@@ -114,7 +115,7 @@ void SviranjeSoba::zatvori() {
     log("klik na close");
     cancelInvoke(kZatvori);
     invoke(kZatvori, 0, [this] {
-        if (engine().find("ZvuciSve")) engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 0);
+        if (engine().find("ZvuciSve")) engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, zvuk::Klik);
         engine().send("Glavni", glavniEkran::Op::UkljuciPrethodnu);
     });
 }

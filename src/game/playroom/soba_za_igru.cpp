@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 #include "game/cat/kontrola_macke.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void sobaZaIgru::UgasiKovceg() {
 }
 
 void sobaZaIgru::onEnable() {
-    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::PremiumAnimacije, 1);
+    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::PremiumAnimacije, reakcija::Miruje);
     F::GlavnaSoba = true;
     UgasiKovceg();
     proveriKovceg();

@@ -10,6 +10,8 @@
 #include "game/frame/shared_flags.h"
 #include "game/frame/store_keys.h"
 #include "game/talking/mic_control_c.h"
+#include "game/frame/kodovi.h"
+#include "game/frame/sound_service.h"
 
 namespace game {
 
@@ -30,7 +32,7 @@ void slusanjeIsmaranje::animacija(int kod) {
 }
 
 void slusanjeIsmaranje::zvuk(int i) {
-    if (engine().find("ZvuciSve")) engine().send("ZvuciSve", "PustiZvuk", i);
+    if (engine().find("ZvuciSve")) engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, i);
 }
 
 // The room button she asks for swells, the first time only.
@@ -53,7 +55,7 @@ void slusanjeIsmaranje::onDisable() {
     Prica = false;
     drugipom = pom = 0;
     if (MackaAnimator) MackaAnimator->setFloat("PricanjeFloat", 0);
-    animacija(1);
+    animacija(reakcija::Miruje);
     // The cat goes back to waiting on her own; a scene without her is fine too.
     if (Udaranje) Udaranje->sendMessage("UgashenoSnimanje");
 }
@@ -63,7 +65,7 @@ void slusanjeIsmaranje::onApplicationPause(bool) { gameObject().setActive(false)
 void slusanjeIsmaranje::PrekiniSlushanje() { gameObject().setActive(false); }
 
 void slusanjeIsmaranje::StartSlushaAnim() {
-    invoke("StartSlushaAnim", 0.3, [this] { animacija(3); });
+    invoke("StartSlushaAnim", 0.3, [this] { animacija(reakcija::Slusa); });
 }
 
 void slusanjeIsmaranje::ProverioSlushanje(bool cuo) {
@@ -74,7 +76,7 @@ void slusanjeIsmaranje::ProverioSlushanje(bool cuo) {
     log("cula je glas");
     if (MikrofonSkripta) MikrofonSkripta->Snimaj();
     snima = true;
-    animacija(2);
+    animacija(reakcija::PocinjeDaSlusa);
 }
 
 void slusanjeIsmaranje::Pushtam(float sekundi) {
@@ -83,7 +85,7 @@ void slusanjeIsmaranje::Pushtam(float sekundi) {
 }
 
 engine::Routine slusanjeIsmaranje::ponavljaj(float sekundi) {
-    animacija(35);
+    animacija(reakcija::Prica);
     Prica = true;
     co_await engine::wait(sekundi);
     Prica = false;
@@ -123,31 +125,31 @@ engine::Routine slusanjeIsmaranje::dosada() {
     engine::Engine& e = engine();
     if (F::GladnaMacka) {
         pulsiraj(KuhinjaDugme, "KuhinjaDugme");
-        animacija(1);
+        animacija(reakcija::Miruje);
         co_await engine::wait(0.05);
-        animacija(14);
+        animacija(reakcija::Gladna);
         if (OblacicGladnaMacka) OblacicGladnaMacka->setActive(true);
         co_await engine::wait(0.8);
-        zvuk(15);
+        zvuk(zvuk::GladnaSeZali);
         co_await engine::wait(2);
         if (OblacicGladnaMacka) OblacicGladnaMacka->setActive(false);
     } else if (F::TraziDaSeKupa) {
         pulsiraj(KupatiloDugme, "KupatiloDugme");
-        zvuk(16);
+        zvuk(zvuk::PrljavaSeZali);
         if (e.find("ZvuciSve")) e.send("ZvuciSve", "PustiLoop", 14);
-        animacija(15);
+        animacija(reakcija::Prljava);
         if (Muve) Muve->setActive(true);
         co_await engine::wait(2);
     } else if (F::SpavaJojSe) {
-        zvuk(13);
-        animacija(6);
+        zvuk(zvuk::Budjenje);
+        animacija(reakcija::Zeva);
         co_await engine::wait(4);
     } else if (F::hoceDaseIgra) {
-        zvuk(29);
-        animacija(5);
+        zvuk(zvuk::TraziIgru);
+        animacija(reakcija::TraziIgru);
         co_await engine::wait(2);
     } else if (F::HoceDaSePreslvlaci) {
-        animacija(18);
+        animacija(reakcija::NovaOdeca);
         co_await engine::wait(2.5);
     } else if (pomSmaranje % 3 == 0 && F::hocedaIgraMiniIgrice) {
         if (e.find("GameRoom")) {
@@ -161,11 +163,11 @@ engine::Routine slusanjeIsmaranje::dosada() {
             co_await engine::wait(2);
         }
     } else if (pomSmaranje % 4 == 0) {
-        zvuk(29);
-        animacija(5);
+        zvuk(zvuk::TraziIgru);
+        animacija(reakcija::TraziIgru);
         co_await engine::wait(2);
     }
-    animacija(1);
+    animacija(reakcija::Miruje);
     gameObject().setActive(false);
     if (SpavanjeZ) SpavanjeZ->setActive(false);
 }
