@@ -144,6 +144,24 @@ int FontLibrary::addFace(const std::string& file, int index, const std::string& 
     return faceCount() - 1;
 }
 
+namespace {
+// What a fontconfig match says of its font; false when it says too little to open it.
+struct Matched {
+    const char* file = nullptr;
+    int index = 0;
+    FcCharSet* charset = nullptr;
+};
+bool readMatch(FcPattern* match, Matched& m) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetCharSet(match, FC_CHARSET, 0, &m.charset) != FcResultMatch)
+        return false;
+    FcPatternGetInteger(match, FC_INDEX, 0, &m.index);
+    m.file = reinterpret_cast<const char*>(file);
+    return true;
+}
+}  // namespace
+
 int FontLibrary::addFamily(const std::string& family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -153,14 +171,8 @@ int FontLibrary::addFamily(const std::string& family) {
     FcPattern* match = bestMatch(pattern);
     if (!match) return -1;
     int result = -1;
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcCharSet* charset = nullptr;
-    if (hasFamily(match, family.c_str()) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        result = addFace(reinterpret_cast<const char*>(file), index, family, FcCharSetCopy(charset));
-    }
+    if (Matched m; hasFamily(match, family.c_str()) && readMatch(match, m))
+        result = addFace(m.file, m.index, family, FcCharSetCopy(m.charset));
     FcPatternDestroy(match);
     return result;
 }
@@ -219,14 +231,8 @@ int FontLibrary::askFontconfigFor(char32_t c) {
     FcPattern* match = bestMatch(pattern);
     if (!match) return -1;
     int result = -1;
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcCharSet* charset = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, c)) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        result = addFace(reinterpret_cast<const char*>(file), index, firstFamily(match), FcCharSetCopy(charset));
-    }
+    if (Matched m; readMatch(match, m) && FcCharSetHasChar(m.charset, c))
+        result = addFace(m.file, m.index, firstFamily(match), FcCharSetCopy(m.charset));
     FcPatternDestroy(match);
     return result;
 }

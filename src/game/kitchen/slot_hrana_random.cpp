@@ -6,11 +6,15 @@
 
 namespace game {
 
+namespace {
+constexpr int kBrojTanjira = 3;
+}  // namespace
+
 void PrvoPunjenjeTanjira::onEnable() {
     for (int i = 0; i < transform().childCount(); ++i)
         if (i != kSamTanjir) transform().child(i).gameObject().setActive(false);
     kojaHrana = izvuciHranu(engine().random());
-    zapamti(kojaHrana);
+    izvuceno(redni()) = kojaHrana;
     startRoutine(punjenje(), "Punjenje");
 }
 
@@ -26,24 +30,24 @@ int PrvoPunjenjeTanjira::sudar(int v) {
 
 void PrvoPunjenjeTanjira::pokazi() { pokaziHranu(gameObject(), kojaHrana); }
 
-engine::Routine slotHranaRandom::punjenje() {
-    co_await engine::wait(0.1);
-    // Both checks start from the value drawn, so a clash with both plates moves it only once.
-    if (HranaPrva == slotHranaRandom1::HranaDruga) kojaHrana = sudar(HranaPrva);
-    if (HranaPrva == slotHranaRandom2::HranaTreca) kojaHrana = sudar(HranaPrva);
-    co_await engine::wait(0.1);
-    pokazi();
+int& PrvoPunjenjeTanjira::izvuceno(int plate) {
+    if (plate == 0) return slotHranaRandom::HranaPrva;
+    if (plate == 1) return slotHranaRandom1::HranaDruga;
+    return slotHranaRandom2::HranaTreca;
 }
 
-engine::Routine slotHranaRandom1::punjenje() {
-    co_await engine::wait(0.1);
-    if (HranaDruga == slotHranaRandom2::HranaTreca) kojaHrana = sudar(HranaDruga);
-    co_await engine::wait(0.1);
-    pokazi();
-}
-
-engine::Routine slotHranaRandom2::punjenje() {
-    co_await engine::wait(0.2);
+engine::Routine PrvoPunjenjeTanjira::punjenje() {
+    const int moj = redni();
+    if (moj == kBrojTanjira - 1) {
+        co_await engine::wait(0.2);  // the last plate keeps clear of nobody
+    } else {
+        co_await engine::wait(0.1);
+        // Every check starts from the value drawn, so a clash with both later plates moves it once.
+        const int izvucen = izvuceno(moj);
+        for (int drugi = moj + 1; drugi < kBrojTanjira; ++drugi)
+            if (izvucen == izvuceno(drugi)) kojaHrana = sudar(izvucen);
+        co_await engine::wait(0.1);
+    }
     pokazi();
 }
 

@@ -26,8 +26,10 @@ protected:
     static void opisi(engine::Describe<T>& d) {
         d.field("kojaHrana", static_cast<int T::*>(&T::kojaHrana));
     }
-    virtual void zapamti(int izvuceno) = 0;  // into the plate's class-wide value
-    virtual engine::Routine punjenje() = 0;
+    // The plate's place, 0 to 2, and the class-wide value it keeps its draw in.
+    virtual int redni() const = 0;
+    static int& izvuceno(int plate);
+    engine::Routine punjenje();
     void pokazi();
 };
 
@@ -39,8 +41,7 @@ public:
     static void describe(engine::Describe<slotHranaRandom>& d) { opisi(d); }
 
 private:
-    void zapamti(int v) override { HranaPrva = v; }
-    engine::Routine punjenje() override;
+    int redni() const override { return 0; }
 };
 
 // The second plate.
@@ -51,8 +52,7 @@ public:
     static void describe(engine::Describe<slotHranaRandom1>& d) { opisi(d); }
 
 private:
-    void zapamti(int v) override { HranaDruga = v; }
-    engine::Routine punjenje() override;
+    int redni() const override { return 1; }
 };
 
 // The third plate.
@@ -63,8 +63,7 @@ public:
     static void describe(engine::Describe<slotHranaRandom2>& d) { opisi(d); }
 
 private:
-    void zapamti(int v) override { HranaTreca = v; }
-    engine::Routine punjenje() override;
+    int redni() const override { return 2; }
 };
 
 }  // namespace game
