@@ -183,6 +183,12 @@ void ArtPipeline::work() {
     SvgRasterizer svg(root_);
     std::unique_lock lock(mutex_);
     for (;;) {
+        if (queue_.empty()) {
+            // Nothing left to draw: the parsed files go, they are the workers' biggest keep.
+            lock.unlock();
+            svg.clear();
+            lock.lock();
+        }
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
         ArtKey key = std::move(queue_.front());

@@ -306,6 +306,16 @@ private:
     };
     std::vector<DrawKey> drawKeys_;
     std::vector<DrawItem> drawScratch_;
+    // The cameras' view rectangles at the last visibility test, and a count that rises when
+    // they change.
+    struct CameraView {
+        const Camera* camera;
+        uint32_t mask;
+        Vec2 mn, mx;
+        bool operator==(const CameraView&) const = default;
+    };
+    std::vector<CameraView> lastViews_;
+    uint64_t viewsEpoch_ = 1;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;

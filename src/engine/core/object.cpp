@@ -13,6 +13,7 @@ void Transform::markDirty() {
     if (dirty_) return;
     dirty_ = true;
     inverseDirty_ = true;
+    ++version_;
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 

@@ -38,6 +38,9 @@ public:
     Vec3 eulerAngles() const;  // world rotation for 2D use (z summed up the tree)
 
     const Affine& worldMatrix() const;
+    // Rises whenever this transform or a parent moves: a cheap way to know a result computed
+    // from the world matrix still holds.
+    uint64_t version() const { return version_; }
     // Kept until the transform or a parent moves: hit-tests ask for it many times a frame.
     const Affine& worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
@@ -61,6 +64,7 @@ private:
     mutable Affine inverse_{};
     mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;  // set whenever dirty_ is
+    uint64_t version_ = 0;
 };
 
 class GameObject {

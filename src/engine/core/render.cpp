@@ -366,15 +366,15 @@ void Engine::artOfScene(std::vector<ArtUse>& out) const {
 }
 
 void Engine::visibility() {
-    struct Seen {
-        Camera* cam;
-        Vec2 mn, mx;
-    };
-    std::vector<Seen> seen;
+    std::vector<CameraView> views;
     for (Camera* cam : cameras()) {
-        Seen v{cam, {}, {}};
+        CameraView v{cam, cam->cullingMask, {}, {}};
         cam->worldBounds(v.mn, v.mx);
-        seen.push_back(v);
+        views.push_back(v);
+    }
+    if (views != lastViews_) {
+        lastViews_ = views;
+        ++viewsEpoch_;
     }
     for (std::size_t i = 0, n = drawables_.size(); i < n && i < drawables_.size(); ++i) {
         if (drawables_[i].kind != DrawableKind::Sprite) continue;
@@ -382,15 +382,23 @@ void Engine::visibility() {
         bool vis = false;
         if (s->isActiveAndEnabled()) {
             const int layer = s->gameObject().layer();
-            bool quadKnown = false;
-            Affine q;
-            for (const Seen& v : seen) {
-                if (!v.cam->sees(layer)) continue;
-                if (!quadKnown) {
-                    q = s->transform().worldMatrix() * quadOf(*s);
-                    quadKnown = true;
+            SpriteRenderer::SeenAs& seen = s->seenAs_;
+            const uint64_t version = s->transform().version();
+            if (seen.cameras == viewsEpoch_ && seen.transform == version && seen.layer == layer &&
+                seen.size == s->size && seen.pivot == s->pivot && seen.flipX == s->flipX && seen.flipY == s->flipY) {
+                vis = seen.inView;
+            } else {
+                bool quadKnown = false;
+                Affine q;
+                for (const CameraView& v : views) {
+                    if (!v.camera->sees(layer)) continue;
+                    if (!quadKnown) {
+                        q = s->transform().worldMatrix() * quadOf(*s);
+                        quadKnown = true;
+                    }
+                    if (overlaps(q, v.mn, v.mx)) { vis = true; break; }
                 }
-                if (overlaps(q, v.mn, v.mx)) { vis = true; break; }
+                seen = {viewsEpoch_, s->transform().version(), s->size, s->pivot, s->flipX, s->flipY, layer, vis};
             }
         }
         if (!s->everChecked_) {

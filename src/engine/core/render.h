@@ -50,6 +50,18 @@ public:
     bool flipX = false, flipY = false;
     float cornerRadius = 0.2f;  // round rectangles, in world units
     static void describe(Describe<SpriteRenderer>& d);
+
+private:
+    friend class Engine;
+    // What the last visibility test saw; the same inputs give the same answer without the
+    // world matrix and corner tests (most sprites stand still).
+    struct SeenAs {
+        uint64_t cameras = 0, transform = ~0ull;
+        Vec2 size{}, pivot{};
+        bool flipX = false, flipY = false;
+        int layer = -1;
+        bool inView = false;
+    } seenAs_;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
