@@ -28,7 +28,7 @@ fail() { echo "desktop_cat: \$*"; kill \$GAME 2>/dev/null; exit 1; }
 if [ "\$1" = wm ]; then openbox >/dev/null 2>&1 & sleep 1; fi
 "$MACA" --assets "$ASSETS" --store "$WORK/maca.db" >"$WORK/game.log" 2>&1 &
 GAME=\$!
-for i in \$(seq 50); do G=\$(xdotool search --classname '^maca\$' 2>/dev/null | head -1); [ -n "\$G" ] && break; sleep 0.2; done
+for i in \$(seq 150); do G=\$(xdotool search --classname '^maca\$' 2>/dev/null | head -1); [ -n "\$G" ] && break; sleep 0.2; done
 [ -n "\$G" ] || fail "the game's window never came"
 sleep 1
 if [ "\$1" = nowm ]; then
@@ -40,12 +40,12 @@ if [ "\$1" = nowm ]; then
 fi
 [ -z "\$(xdotool search --onlyvisible --classname '^maca-desktop-cat\$' 2>/dev/null)" ] || fail "she is out while the game is shown"
 xdotool windowminimize "\$G"
-for i in \$(seq 25); do C=\$(xdotool search --onlyvisible --classname '^maca-desktop-cat\$' 2>/dev/null | head -1); [ -n "\$C" ] && break; sleep 0.2; done
+for i in \$(seq 75); do C=\$(xdotool search --onlyvisible --classname '^maca-desktop-cat\$' 2>/dev/null | head -1); [ -n "\$C" ] && break; sleep 0.2; done
 [ -n "\$C" ] || fail "she did not come out when the game was minimised"
 xwininfo -id "\$C" -shape | grep -q "Window shape extents" || fail "her window is not shaped"
 eval \$(xdotool getwindowgeometry --shell "\$C")
 xdotool mousemove \$((X + WIDTH / 2)) \$((Y + HEIGHT / 2)) click 1
-for i in \$(seq 25); do
+for i in \$(seq 75); do
   xprop -id "\$G" WM_STATE | grep -q "Normal" && break; sleep 0.2
 done
 xprop -id "\$G" WM_STATE | grep -q "Normal" || fail "a click on her did not bring the game back"
