@@ -27,6 +27,7 @@ constexpr void (*kFolders[])(engine::Engine&) = {
     registerNeeds,
     registerTalking,
     registerServices,
+    registerScreens,
 };
 }  // namespace
 

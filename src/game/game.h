@@ -29,5 +29,6 @@ void registerJump(engine::Engine& e);
 void registerNeeds(engine::Engine& e);
 void registerTalking(engine::Engine& e);
 void registerServices(engine::Engine& e);
+void registerScreens(engine::Engine& e);
 
 }  // namespace game

@@ -10,10 +10,17 @@ namespace platform {
 
 bool LinkOpener::allowed(const std::string& address) {
     static const std::string kScheme = "https://";
-    if (address.compare(0, kScheme.size(), kScheme) != 0) return false;
-    if (address.size() == kScheme.size() || address[kScheme.size()] == '/') return false;  // no host
+    static const std::string kMail = "mailto:";
     for (unsigned char c : address)
         if (c <= ' ' || c == 0x7f) return false;
+    if (address.compare(0, kMail.size(), kMail) == 0) {
+        // A mail to someone: a name, an @ and a domain before any ?subject part.
+        const std::string to = address.substr(kMail.size(), address.find('?') - kMail.size());
+        const auto at = to.find('@');
+        return at != std::string::npos && at > 0 && at + 1 < to.size() && to.find('@', at + 1) == std::string::npos;
+    }
+    if (address.compare(0, kScheme.size(), kScheme) != 0) return false;
+    if (address.size() == kScheme.size() || address[kScheme.size()] == '/') return false;  // no host
     return true;
 }
 

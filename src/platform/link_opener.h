@@ -1,7 +1,8 @@
 #pragma once
-// Opening a page outside the game: a store page of another app, a web address. Only secure web
-// addresses are opened; anything else (a file, a custom scheme, a command) is refused, whoever
-// asks, so that a bad configuration cannot make the game open arbitrary things.
+// Opening a page outside the game: a store page of another app, a web address, a mail to the
+// makers. Only secure web addresses and mail addresses are opened; anything else (a file, a
+// custom scheme, a command) is refused, whoever asks, so that a bad configuration cannot make the
+// game open arbitrary things.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ public:
     // True when the address was handed on to be opened; false when it was refused or could not
     // be handed on.
     bool open(const std::string& address);
-    // An address that starts with "https://", has a host, and holds no spaces or control
-    // characters.
+    // An address that starts with "https://" and has a host, or a "mailto:" one address, and
+    // holds no spaces or control characters.
     static bool allowed(const std::string& address);
 
 protected:

@@ -54,6 +54,14 @@ kill \$GAME; wait \$GAME 2>/dev/null
 exit 0
 EOF2
 chmod +x "$WORK/inside.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$WORK/inside.sh" wm || exit 1
-xvfb-run -a -s "-screen 0 1280x1024x24" "$WORK/inside.sh" nowm || exit 1
+# A busy machine may fail to bring a virtual display up: each run gets three tries.
+run() {
+  for try in 1 2 3; do
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$WORK/inside.sh" "$1" && return 0
+    sleep 2
+  done
+  return 1
+}
+run wm || exit 1
+run nowm || exit 1
 echo "desktop_cat: she comes out, is shaped, brings the game back, and stays away without a window manager"

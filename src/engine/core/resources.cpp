@@ -171,6 +171,7 @@ std::optional<std::string> Resources::locate(const std::string& path, std::initi
 }
 
 std::optional<std::string> Resources::readText(const std::string& path, std::initializer_list<const char*> exts) {
+    if (auto g = given_.find(path); g != given_.end()) return g->second;
     auto full = locate(path, exts);
     if (!full) return std::nullopt;
     auto it = cache_.find(*full);

@@ -36,12 +36,15 @@ public:
     // one that is not done yet.
     void renderInBackground(const std::vector<std::string>& paths);
     void putClip(const std::string& path, std::shared_ptr<const AudioClip> c) { clips_[path] = std::move(c); }
+    // A text that readText gives for this path instead of the file's (a test's own configuration).
+    void putText(const std::string& path, std::string text) { given_[path] = std::move(text); }
 
     static bool safeRelative(const std::string& path);
 
 private:
     std::string root_;
     std::unordered_map<std::string, std::string> cache_;
+    std::unordered_map<std::string, std::string> given_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 

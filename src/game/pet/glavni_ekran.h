@@ -142,11 +142,5 @@ public:
     void onDisable() override { KontrolaMackeFlags::MuzickaSoba = false; }
 };
 
-// Marks the settings screen as open while it is active.
-class settingsEkran : public engine::Component {
-public:
-    void onEnable() override { KontrolaMackeFlags::AktivanSettingsEkran = true; }
-    void onDisable() override { KontrolaMackeFlags::AktivanSettingsEkran = false; }
-};
 
 }  // namespace game

@@ -10,7 +10,6 @@ void registerPet(engine::Engine& e) {
     engine::Registry& r = e.registry();
     r.add<glavniEkran>("glavniEkran");
     r.add<musicEkran>("musicEkran");
-    r.add<settingsEkran>("settingsEkran");
     r.add<ZatvoriPanel>("ZatvoriPanel");
     r.add<ZatamnjenjePanela>("ZatamnjenjePanela");
 }

@@ -98,7 +98,9 @@ TEST_F(Hub, TheBackKeyGoesWhereTheListWasOpenedFrom) {
         EXPECT_FALSE(g->find("Ekran4"));
         EXPECT_TRUE(g->find(izMenija ? "Ekran5" : "Ekran2")) << izMenija;
         EXPECT_FALSE(F::paliMiniGamesizLevoMenija);
-        EXPECT_FALSE(F::aktivnidodatniekrani);
+        EXPECT_EQ(F::aktivnidodatniekrani, !izMenija);  // back on the how-to-play panel, or on the room
+        g->engine().send("KontrolaEkrana", "UpaliEkran", 5);
+        g->frames(1);
     }
     otvori(true);
     ASSERT_TRUE(g->tap("MiniDuugmmeClose"));
