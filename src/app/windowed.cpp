@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "desktop/audio_output.h"
+#include "desktop/clipboard.h"
 #include "desktop/desktop_cat.h"
 #include "desktop/window.h"
 #include "engine/core/audio_system.h"
@@ -136,6 +137,8 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
         bool wanted() const override { return cat.wanted(); }
     } chatHead(desktopCat);
     host.setChatHead(&chatHead);
+    desktop::SystemClipboard clipboard;
+    if (!scripted) host.setClipboard(&clipboard);
     desktop::AudioOutput audio;
     const auto audioReady = Clock::now();
 

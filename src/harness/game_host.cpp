@@ -7,6 +7,7 @@
 #include "engine/core/audio_system.h"
 #include "engine/core/scene_loader.h"
 #include "game/game.h"
+#include "game/screens/linkovi.h"
 
 namespace harness {
 
@@ -66,7 +67,22 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     desktopHost_ = std::make_unique<platform::DesktopHost>(mailbox_, networkView_, *microphone_, debug);
     desktopSdk_ = std::make_unique<platform::DesktopPublisherSdk>(mailbox_, *microphone_, debug, [e] { e->quit(); });
     webGet_ = std::make_unique<platform::CurlWebGet>();
+    desktopHost_->setServices({[e] { return e->service<platform::LinkOpener>(); },
+                               [e] { return e->service<platform::ChatHead>(); },
+                               [e] { return e->service<platform::Clipboard>(); },
+                               [e](const std::string& page) {
+                                   const game::Linkovi l = game::ucitajLinkove(*e);
+                                   if (page == "rate") return l.rate;
+                                   if (page == "moreGames") return l.moreGames;
+                                   if (page == "privacy") return l.privacy;
+                                   if (page == "like") return l.like;
+                                   if (page == "follow") return l.follow;
+                                   if (page == "mail") return l.mail;
+                                   return std::string();
+                               }});
     engine_->provide<platform::HostBridge>(desktopHost_.get());
+    engine_->provide<platform::MicrophonePermission>(microphone_.get());
+    engine_->provide<platform::Clipboard>(&recordedClipboard_);
     engine_->provide<platform::PublisherSdk>(desktopSdk_.get());
     engine_->provide<platform::WebGet>(webGet_.get());
     engine_->provide<platform::HostMailbox>(&mailbox_);

@@ -8,6 +8,7 @@
 #include "engine/store/store.h"
 #include "harness/sound_recorder.h"
 #include "platform/chat_head.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/game_services.h"
 #include "platform/host_bridge.h"
@@ -81,6 +82,9 @@ public:
     // The cat on the desktop: the wish is recorded in headless runs; the window shows her.
     void setChatHead(platform::ChatHead* c) { engine_->provide<platform::ChatHead>(c ? c : &recordedChatHead_); }
     platform::FakeChatHead& recordedChatHead() { return recordedChatHead_; }
+    // Where "Share" puts its text: kept in headless runs; the window's is the desktop's.
+    void setClipboard(platform::Clipboard* c) { engine_->provide<platform::Clipboard>(c ? c : &recordedClipboard_); }
+    platform::FakeClipboard& recordedClipboard() { return recordedClipboard_; }
     // What the game plays, written down frame by frame while it records.
     SoundRecorder& soundRecorder() { return recorder_; }
 
@@ -108,6 +112,7 @@ private:
     platform::AppPaths paths_;
     SoundRecorder recorder_;
     platform::FakeChatHead recordedChatHead_;
+    platform::FakeClipboard recordedClipboard_;
     platform::HostMailbox mailbox_;
     platform::SystemNetworkState systemNetwork_;
     const platform::NetworkState* network_ = &systemNetwork_;

@@ -46,11 +46,42 @@ void DesktopHost::call(const std::string& method, const std::string& argument) {
     } else if (method == "OdbioPermisijuMicrophone") {
         microphone_.answer(false);
         tell("NemaPermisiju", "microphone");
+    } else if (method == "RateLink" || method == "RateUS") {
+        openPage(method, "rate");
+    } else if (method == "MoreGamesLink") {
+        openPage(method, "moreGames");
+    } else if (method == "PrivacyLink") {
+        openPage(method, "privacy");
+    } else if (method == "FaceLike") {
+        openPage(method, "like");
+    } else if (method == "FollowUS") {
+        openPage(method, "follow");
+    } else if (method == "MailUS") {
+        openPage(method, "mail");
+    } else if (method == "Share") {
+        Clipboard* c = services_.clipboard ? services_.clipboard() : nullptr;
+        if (c && c->set(kShareText)) log_("host: Share: the share text is in the clipboard");
+        else log_("host: Share: no clipboard to put the text in");
+    } else if (method == "PodesiChatHead") {
+        if (ChatHead* h = services_.chatHead ? services_.chatHead() : nullptr) h->setWanted(argument == "UpaliHead");
+        log_("host: PodesiChatHead " + argument);
     } else if (method == "Reklame" || method == "PrikaziOstaleReklame") {
         log_("host: " + method + " " + argument + ": no advertisements on the desktop");
     } else {
         log_("host: " + method + (argument.empty() ? std::string() : " " + argument));
     }
+}
+
+// A page of the game's configuration, opened by the desktop's opener (https and mailto only,
+// never through a shell). A page with no address has no button, so this is only a log line.
+void DesktopHost::openPage(const std::string& hook, const std::string& page) {
+    const std::string a = services_.address ? services_.address(page) : std::string();
+    LinkOpener* l = services_.links ? services_.links() : nullptr;
+    if (a.empty() || !l) {
+        log_("host: " + hook + ": no address for \"" + page + "\"");
+        return;
+    }
+    if (!l->open(a)) log_("host: " + hook + ": could not open " + a);
 }
 
 }  // namespace platform

@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/chat_head.h"
+#include "platform/clipboard.h"
 #include "platform/host_mailbox.h"
+#include "platform/link_opener.h"
 #include "platform/microphone_permission.h"
 #include "platform/network_state.h"
 #include "platform/reward_video.h"
@@ -48,13 +51,26 @@ public:
     bool adsFollow = true;  // a phone's host, which does show an ad
 };
 
+// What the desktop host reaches for the bridge's outside hooks, looked up when a hook comes (the
+// window puts in the real ones after the host is made). `address` is a page's configured address
+// ("rate", "moreGames", "privacy", "like", "follow", "mail"), empty when there is none.
+struct DesktopHostServices {
+    std::function<LinkOpener*()> links;
+    std::function<ChatHead*()> chatHead;
+    std::function<Clipboard*()> clipboard;
+    std::function<std::string(const std::string& page)> address;
+};
+
 class DesktopHost : public HostBridge {
 public:
+    static constexpr const char* kShareText =
+        "Maca is a cat who lives in a little house and says back everything you tell her. Come and play with her!";
     using LogLine = std::function<void(const std::string&)>;
     DesktopHost(HostMailbox& mailbox, const NetworkState& network, MicrophonePermission& microphone, LogLine log)
         : mailbox_(mailbox), network_(network), microphone_(microphone), log_(std::move(log)) {}
 
     void setVideoPlayer(RewardVideoPlayer* p) { player_ = p; }
+    void setServices(DesktopHostServices s) { services_ = std::move(s); }
     void attached() override;
     void call(const std::string& method, const std::string& argument) override;
     bool adFollowsRequest() const override { return false; }
@@ -62,11 +78,13 @@ public:
 private:
     void tell(const std::string& method, const std::string& argument = {});
     void reportNetwork();
+    void openPage(const std::string& hook, const std::string& page);
     HostMailbox& mailbox_;
     const NetworkState& network_;
     MicrophonePermission& microphone_;
     LogLine log_;
     RewardVideoPlayer* player_ = nullptr;
+    DesktopHostServices services_;
 };
 
 }  // namespace platform

@@ -94,17 +94,19 @@ def share():
         row = {"name": f"Red{i + 1}", "layer": "UI", "position": [0, y, 0],
                "children": [button(name, -1.6, 0, f"art/ui/screens/{icon}.svg"), text(label, 0.5, 0, 0.28, 2.9)]}
         rows.append(row)
+    # The share text is in the clipboard: said with pictures, the same in every language.
     rows.append({"name": "Kopirano", "layer": "UI", "active": False, "position": [0, -4.2, -0.05],
-                 "components": [sprite("art/ui/panels/song_bar.svg", 4.2, 0.7, 36),
+                 "components": [sprite("art/ui/panels/song_bar.svg", 2.0, 0.8, 36),
                                 {"type": "UgasiGameObjekatNaVreme", "vreme": 3}],
-                 "children": [text("Tekst", 0, 0, 0.24, 3.9, order=37)]})
+                 "children": [picture("Podeljeno", -0.4, 0, "art/ui/screens/share.svg", 0.55, 0.55),
+                              picture("Kvacica", 0.4, 0, "art/ui/screens/check_on.svg", 0.55, 0.55)]})
     return panel("Ekran3", "Share and contact (panel 3): like, follow, share, mail and rate. A page with no\n"
                  "address in assets/config/linkovi.json has no row; sharing puts a short text in the\n"
                  "clipboard and says so at the bottom.",
                  [{"type": "shareContacrtEkran", "ctrlZvuka": SOUNDS, "HudCamera": CAM,
                    "FaceLike": "/Ekrani/Ekran3/Red1", "FollowUs": "/Ekrani/Ekran3/Red2",
                    "MailUs": "/Ekrani/Ekran3/Red4", "RateUs": "/Ekrani/Ekran3/Red5",
-                   "Redovi": [f"/Ekrani/Ekran3/Red{i}" for i in range(1, 6)], "Pozadina": "/Ekrani/Ekran3/Pozadina"}],
+                   "Redovi": [f"/Ekrani/Ekran3/Red{i}" for i in range(1, 6)], "Pozadina": "/Ekrani/Ekran3/Pozadina", "Kopirano": "/Ekrani/Ekran3/Kopirano"}],
                  5.2, 6.8, -0.3, rows)
 
 

@@ -173,7 +173,7 @@ void rate2Ekran::pusteno(const std::string& n) {
 // ---- share and contact ---------------------------------------------------------------------------
 
 void shareContacrtEkran::describe(engine::Describe<shareContacrtEkran>& d) {
-    MACA_FIELDS(d, ctrlZvuka, HudCamera, FaceLike, FollowUs, MailUs, RateUs, Redovi, Pozadina);
+    MACA_FIELDS(d, ctrlZvuka, HudCamera, FaceLike, FollowUs, MailUs, RateUs, Redovi, Pozadina, Kopirano);
 }
 
 void shareContacrtEkran::onEnable() {
@@ -217,6 +217,8 @@ void shareContacrtEkran::pusteno(const std::string& n) {
         if (n == d.dugme) {
             klik(ctrlZvuka);
             komunikaciji(d.poruka);
+            // The host puts the share text in the clipboard; the panel says so.
+            if (n == "3Share" && Kopirano) Kopirano->setActive(true);
         }
 }
 

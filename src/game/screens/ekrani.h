@@ -114,6 +114,7 @@ public:
     // and the panel fits them.
     std::vector<engine::GameObject*> Redovi;
     engine::GameObject* Pozadina = nullptr;
+    engine::GameObject* Kopirano = nullptr;  // "copied" note, shown for a moment after sharing
     static void describe(engine::Describe<shareContacrtEkran>& d);
     void onEnable() override;
     void onDisable() override;

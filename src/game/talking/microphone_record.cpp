@@ -7,6 +7,8 @@
 #include "engine/core/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/render.h"
+#include "game/localization/xml_parser.h"
+#include "game/services/android_tool.h"
 
 namespace game {
 
@@ -92,15 +94,22 @@ void MicrophoneRecord::StopRecording() {
 }
 
 void MicrophoneRecord::MikrofonOdgovor(const std::string& odgovor) {
-    if (odgovor != "1") {
-        engine().log().write("mikrofon nije dozvoljen");
+    auto* audio = engine().system<engine::AudioSystem>();
+    const auto devices = audio ? audio->microphone().devices() : std::vector<std::string>{};
+    if (devices.empty()) {
         poruka(kNemaMikrofona);
         return;
     }
-    auto* audio = engine().system<engine::AudioSystem>();
-    const auto devices = audio ? audio->microphone().devices() : std::vector<std::string>{};
-    if (devices.empty()) poruka(kNemaMikrofona);
-    else selectedDevice = devices.front();
+    if (odgovor != "1") {
+        // A microphone is there but not allowed: the player is asked to allow it, in their language.
+        engine().log().write("mikrofon nije dozvoljen");
+        engine::GameObject* l = engine().find("Lokalizacija");
+        auto* x = l ? l->getComponent<xmlParser>() : nullptr;
+        const std::string tekst = x ? x->VratiTekst() : std::string();
+        poruka(tekst.empty() ? std::string(kNemaMikrofona) : tekst);
+        return;
+    }
+    selectedDevice = devices.front();
 }
 
 void ShowMicrophone::describe(engine::Describe<ShowMicrophone>& d) {
@@ -119,7 +128,9 @@ void ShowMicrophone::fixedUpdate() {
 
 namespace game {
 
-// Asks for the microphone; the answer comes back through MikrofonOdgovor.
-void MicrophoneRecord::pitaj() { MikrofonOdgovor("1"); }
+// Asks the publisher bridge for the microphone; its answer comes back through MikrofonOdgovor.
+void MicrophoneRecord::pitaj() {
+    AndroidTool::single(engine()).GetMicrophone(this, [this](const std::string& odgovor) { MikrofonOdgovor(odgovor); });
+}
 
 }  // namespace game

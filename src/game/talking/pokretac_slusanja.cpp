@@ -8,6 +8,7 @@
 #include "game/frame/shared_flags.h"
 #include "game/pet/zatamnjenje_panela.h"
 #include "game/talking/microphone_record.h"
+#include "platform/microphone_permission.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ bool PokretacSlusanja::mozeDaSlusa() const {
     if (!macka->MozeSlushanje || macka->Spavanje) return false;
     if (animator && animator->getInteger("MackaAnimacija") != 1) return false;
     if (guranje && guranje->plays()) return false;
+    // The desktop keeps the player's answer to the first scene's question: only a yes counts.
+    if (auto* p = engine().service<platform::MicrophonePermission>())
+        return p->state() == platform::MicrophonePermission::State::Granted;
     auto* audio = engine().system<engine::AudioSystem>();
     return audio && !audio->microphone().devices().empty();
 }

@@ -141,6 +141,13 @@ TEST_F(Talking, SheListensBySelfOnlyInThePlayRoomAfterAQuietWhile) {
     EXPECT_FALSE(slusanje->activeSelf());
 }
 
+TEST_F(Talking, WithTheMicrophoneNotAllowedSheNeverListens) {
+    g.store().setString("DozvolaMikrofona", "ne");
+    g.engine().findIncludingInactive("PokretacSlusanja")->setActive(true);
+    g.wait(10);
+    EXPECT_FALSE(slusanje->activeSelf());
+}
+
 TEST_F(Talking, WithNoCaptureDeviceSheNeverListens) {
     audio().setMicrophoneBackend(std::make_unique<engine::SilentMicrophone>());
     g.engine().findIncludingInactive("PokretacSlusanja")->setActive(true);

@@ -28,6 +28,7 @@ struct Talking : ::testing::Test {
     void SetUp() override {
         auto* audio = g.engine().system<engine::AudioSystem>();
         mic = &static_cast<engine::ScriptedMicrophone&>(audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
+        g.store().setString("DozvolaMikrofona", "da");  // the player allowed the microphone
         glavna_fixture::otvori(g);
         g.find("PokretacSlusanja")->setActive(false);
         slusanje = g.engine().findIncludingInactive("/SlushanjeObjekat");
