@@ -41,9 +41,13 @@ void bindValue(sqlite3_stmt* stmt, const std::string& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/maca-fuzz-store-XXXXXX";
-    if (!mkdtemp(pattern)) __builtin_trap();
-    folder = pattern;
+    // In memory where the system has it: a file store per input is the slow part of each run.
+    char shm[] = "/dev/shm/maca-fuzz-store-XXXXXX";
+    char tmp[] = "/tmp/maca-fuzz-store-XXXXXX";
+    const char* made = mkdtemp(shm);
+    if (!made) made = mkdtemp(tmp);
+    if (!made) __builtin_trap();
+    folder = made;
     return 0;
 }
 

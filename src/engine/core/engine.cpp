@@ -435,7 +435,7 @@ GameObject* Engine::byId(uint64_t id) const {
 }
 
 bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg, Receiver need,
-                  std::source_location from) {
+                  CallSite from) {
     GameObject* o = find(objectName);
     return o ? o->sendMessage(op, arg, need, from) : false;
 }

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "engine/core/call_site.h"
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -170,7 +170,7 @@ public:
     // Sends to the named object if it is found; false when absent or nobody answered. An object
     // that is there but does not answer is a mistake (see unanswered) unless `need` is Optional.
     bool send(std::string_view objectName, std::string_view op, const Arg& arg = {},
-              Receiver need = Receiver::Required, std::source_location from = std::source_location::current());
+              Receiver need = Receiver::Required, CallSite from = CallSite::current());
 
     // ---- messages nobody answers ----
     // Strict (tests and scripts): each one is kept for the host to raise as a MessageError

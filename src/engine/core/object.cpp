@@ -156,7 +156,7 @@ Component& GameObject::attach(std::unique_ptr<Component> c) {
 
 namespace {
 // "src/game/pet/glavni_ekran.cpp:120", wherever the source tree is.
-std::string placeOf(const std::source_location& at) {
+std::string placeOf(const CallSite& at) {
     std::string_view file = at.file_name();
     std::size_t from = 0;
     for (std::string_view top : {"/src/", "/tests/", "/bench/"})
@@ -166,7 +166,7 @@ std::string placeOf(const std::source_location& at) {
 }
 }  // namespace
 
-bool GameObject::sendMessage(std::string_view op, const Arg& arg, Receiver need, std::source_location from) {
+bool GameObject::sendMessage(std::string_view op, const Arg& arg, Receiver need, CallSite from) {
     const bool answered = deliver(op, arg);
     if (!answered && need == Receiver::Required && !destroyed_) engine_.unanswered(*this, op, placeOf(from));
     return answered;

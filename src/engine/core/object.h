@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
-#include <source_location>
+#include "engine/core/call_site.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,7 +131,7 @@ public:
     // own code (Engine::unanswered says what becomes of it), unless the send says the
     // receiver is optional.
     bool sendMessage(std::string_view op, const Arg& arg = {}, Receiver need = Receiver::Required,
-                     std::source_location from = std::source_location::current());
+                     CallSite from = CallSite::current());
     // The same, for a sender that is not C++ code (an animation event, a script): `from` names it.
     bool sendMessageFrom(std::string_view op, const Arg& arg, std::string_view from,
                          Receiver need = Receiver::Required);
