@@ -34,8 +34,9 @@ std::string findAssets(const std::string& given, const char* argv0) {
     return {};
 }
 
-int runHeadless(const app::Options& o, const harness::HostOptions& h) {
+int runHeadless(const app::Options& o, harness::HostOptions h) {
     platform::FakeClock clock(platform::SystemClock().now());
+    h.waitForLoads = true;
     harness::GameHost host(h, clock);
     harness::Driver driver(host, [&host](double dt) { host.frame(dt); });
     harness::ScriptRunner runner(driver, clock, std::cout);

@@ -8,6 +8,7 @@
 #include "engine/core/scene_loader.h"
 #include "game/game.h"
 #include "game/screens/linkovi.h"
+#include "game/services/nagradni_snimak.h"
 
 namespace harness {
 
@@ -39,6 +40,7 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     });
     engine_->setStore(store_.get());
     engine_->setScreenSize(options_.screen);
+    engine_->setWaitForBackgroundLoads(options_.waitForLoads);
     engine_->random().seed(options_.seed);
     engine_->provide<platform::LocalClock>(&clock_);
     engine_->provide<platform::Screenshots>(&recordedShots_);
@@ -80,6 +82,9 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
                                    if (page == "mail") return l.mail;
                                    return std::string();
                                }});
+    rewardClip_ = game::napraviNagradniSnimak(*engine_);
+    desktopHost_->setVideoPlayer(rewardClip_.get());
+    desktopSdk_->setVideoPlayer(rewardClip_.get());
     engine_->provide<platform::HostBridge>(desktopHost_.get());
     engine_->provide<platform::MicrophonePermission>(microphone_.get());
     engine_->provide<platform::Clipboard>(&recordedClipboard_);

@@ -30,6 +30,9 @@ struct HostOptions {
     uint64_t seed = 12345;
     bool verbose = false;
     std::string firstScene = "prvaScena";
+    // Headless runs go faster than real time: a background scene load is waited for within
+    // its frame, so that a run is the same every time.
+    bool waitForLoads = false;
     // A message that no component answers stops the run (tests, scripts) instead of being
     // logged once (the game).
     bool strictMessages = true;
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<platform::DesktopHost> desktopHost_;
     std::unique_ptr<platform::DesktopPublisherSdk> desktopSdk_;
     std::unique_ptr<platform::CurlWebGet> webGet_;
+    std::unique_ptr<platform::RewardVideoPlayer> rewardClip_;
 };
 
 }  // namespace harness

@@ -187,6 +187,13 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         return fail("usage: log clear");
     }
 
+    // A microphone may be there before the app starts (the first launch asks about it).
+    if (c == "mic" && !started_) {
+        if (!args(1, 1, "mic FILE.wav")) return false;
+        std::string err;
+        if (!feedMicrophone(e, file(w[1]), &err)) return fail("mic: " + err);
+        return true;
+    }
     static const char* const kAppCommands[] = {"wait", "frames", "tap", "press", "move", "release", "drag", "swipe",
                                                "key", "back", "pause", "resume", "close", "send", "mic",
                                                "record"};

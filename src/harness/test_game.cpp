@@ -18,6 +18,7 @@ HostOptions hostOptions(const TestGameOptions& o) {
     h.screen = o.screen;
     h.seed = o.seed;
     h.verbose = o.verbose;
+    h.waitForLoads = true;
     return h;
 }
 }  // namespace

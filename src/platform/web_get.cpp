@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <csignal>
 #include <mutex>
 
 namespace platform {
@@ -90,7 +91,12 @@ void fetch(const std::string& url, int timeoutMs, const std::string& caFile, std
 }  // namespace
 
 CurlWebGet::CurlWebGet(std::string caFile) : caFile_(std::move(caFile)), cancel_(std::make_shared<std::atomic<bool>>(false)) {
-    std::call_once(gCurlOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(gCurlOnce, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that hangs up mid-write must cost a failed request, not the process: with
+        // signals off in curl (it runs on threads of its own), the game ignores SIGPIPE itself.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
 }
 
 CurlWebGet::~CurlWebGet() {

@@ -17,6 +17,7 @@ AudioSource::AudioSource(const AudioSource& o)
       playOnAwake(o.playOnAwake),
       preload(o.preload),
       mixerGroup(o.mixerGroup),
+      ignoreListenerVolume(o.ignoreListenerVolume),
       clipPath_(o.clipPath_),
       clip_(o.clip_),
       unresolved_(o.unresolved_) {}
@@ -34,6 +35,7 @@ void AudioSource::describe(Describe<AudioSource>& d) {
     d.field("mute", &AudioSource::mute);
     d.field("playOnAwake", &AudioSource::playOnAwake);
     d.field("mixerGroup", &AudioSource::mixerGroup);
+    d.field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume);
     d.op("Play", &AudioSource::play);
     d.op("Stop", &AudioSource::stop);
     d.op("Pause", &AudioSource::pause);

@@ -10,7 +10,7 @@
 // Scene fields: "clip" (resource path of a recipe, WAV or OGG under assets/), "volume",
 // "pitch", "loop", "mute", "playOnAwake" (plays whenever the source becomes enabled; off unless
 // the scene says so, because most sources are sounds waiting for a call), "mixerGroup" (the
-// mixer group whose volume scales this source).
+// mixer group whose volume scales this source), "ignoreListenerVolume".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +32,8 @@ public:
     // plays (waiting then only if the clip is still being made).
     bool preload = true;
     std::string mixerGroup;
+    // Heard even while the listener is turned down (the game muted under a video of its own).
+    bool ignoreListenerVolume = false;
 
     AudioSource() = default;
     // A copy takes the settings and the clip; it does not play until told to.

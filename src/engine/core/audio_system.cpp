@@ -43,7 +43,8 @@ void AudioSystem::setOutputRate(int hz) {
 
 float AudioSystem::effectiveVolume(const AudioSource& s) const {
     if (s.mute) return 0.0f;
-    return std::clamp(s.volume, 0.0f, 1.0f) * mixer_.groupGain(s.mixerGroup) * listenerVolume_;
+    return std::clamp(s.volume, 0.0f, 1.0f) * mixer_.groupGain(s.mixerGroup) *
+           (s.ignoreListenerVolume ? 1.0f : listenerVolume_);
 }
 
 void AudioSystem::outputData(float* out, int n, int channel) const {

@@ -342,6 +342,8 @@ std::shared_ptr<const AsyncSceneLoad> Engine::loadSceneAsync(const std::string& 
 void Engine::advanceAsyncLoads() {
     for (auto& op : asyncLoads_) {
         if (op->switching_) continue;
+        if (waitForLoads_)
+            for (const std::string& p : op->waiting_) resources_.clip(p);  // waits for each
         std::erase_if(op->waiting_, [this](const std::string& p) { return resources_.readyClip(p) != nullptr || !resources_.exists(p); });
         const std::size_t ready = op->total_ - op->waiting_.size();
         op->progress_ = op->total_ ? 0.9f * static_cast<float>(ready) / static_cast<float>(op->total_) : 0.9f;

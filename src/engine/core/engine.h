@@ -143,6 +143,8 @@ public:
     // Starts loading a scene in the background; it replaces the current one at the end of the
     // frame in which the last of its sounds is ready.
     std::shared_ptr<const AsyncSceneLoad> loadSceneAsync(const std::string& name);
+    // Runs that go faster than real time (headless) wait for a background load in its frame.
+    void setWaitForBackgroundLoads(bool wait) { waitForLoads_ = wait; }
     // Scene files come from here; tests may point it elsewhere.
     std::string scenePath(const std::string& name) const;
     // Discards every object of the scene, kept ones too (a new process starts empty).
@@ -264,6 +266,7 @@ private:
     SceneInfo scene_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> asyncLoads_;
+    bool waitForLoads_ = false;
     void advanceAsyncLoads();
     bool inFrame_ = false;
     // Objects being switched on or off, their callbacks running: an object or component destroyed

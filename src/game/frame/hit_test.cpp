@@ -9,6 +9,7 @@ std::string Physics::Raycast(engine::Engine& e, const engine::Ray& ray, float le
         e.log().write("blokiran klik zbog chartboost");
         return {};
     }
+    if (NagradniSnimakFlags::prikazan) return {};  // the clip has its own buttons
     engine::RaycastHit hit = e.raycast(ray, length);
     return hit ? hit.gameObject()->name() : std::string{};
 }

@@ -25,6 +25,7 @@ void registerFrame(engine::Engine& e) {
     KontrolaEnergijaFlags::registerFlags(f);
     KontrolaMackeFlags::registerFlags(f);
     KomunikacijaFlags::registerFlags(f);
+    NagradniSnimakFlags::registerFlags(f);
 
     engine::Registry& r = e.registry();
     r.add<kontrolaEkrana>("kontrolaEkrana");

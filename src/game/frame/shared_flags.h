@@ -65,4 +65,9 @@ struct KontrolaMackeFlags { MACA_SHARED_FLAGS("KontrolaMacke", KONTROLA_MACKE_FL
     X(std::string, adDescription, "")
 struct KomunikacijaFlags { MACA_SHARED_FLAGS("Komunikacija", KOMUNIKACIJA_FLAGS) };
 
+// The desktop's reward clip is on screen: like a full-screen ad it takes every touch, but it
+// is the game's own, so it does not pretend to be one (Chartboost stays as the host said).
+#define NAGRADNI_SNIMAK_FLAGS(X) X(bool, prikazan, false)
+struct NagradniSnimakFlags { MACA_SHARED_FLAGS("NagradniSnimak", NAGRADNI_SNIMAK_FLAGS) };
+
 }  // namespace game

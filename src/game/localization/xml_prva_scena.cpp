@@ -25,7 +25,8 @@ std::vector<engine::TextRenderer*> xmlPrvaScena::sviTekstovi() const {
 
 void xmlPrvaScena::Ucitaj() {
     const engine::Store* s = engine().store();
-    const std::string kljuc = s ? s->getString("jezik") : std::string();
+    std::string kljuc = s ? s->getString("jezik") : std::string();
+    if (kljuc.empty()) kljuc = kEngleskiJezik;  // no language chosen yet is English, silently
     for (engine::TextRenderer* t : sviTekstovi()) fontovi.postavi(t, kljuc);
 
     TekstoviJezika tabela(engine(), kInterfejsPrveScene, kljuc);

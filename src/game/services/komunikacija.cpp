@@ -218,6 +218,14 @@ void Komunikacija::ProveriVideoReklame() {}
 
 bool Komunikacija::ProveriDaLiImaNativeInterstitial() const { return game::ProveriDaLiImaNativeInterstitial(); }
 
+void Komunikacija::PodesiChatHead(const std::string& kako) {
+    if (kako != "UpaliHead" && kako != "UgasiHead") {
+        log("PodesiChatHead: \"" + kako + "\" nije ni UpaliHead ni UgasiHead");
+        return;
+    }
+    kuka("PodesiChatHead", kako);
+}
+
 void Komunikacija::FlurryDogadjaj(const std::string& dogadjaj) { kuka("FlurryDogadjaj", dogadjaj); }
 
 }  // namespace game

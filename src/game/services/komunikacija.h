@@ -69,7 +69,8 @@ public:
     void ObrisiStareNotif() { kuka("ObrisiStareNotif"); }
     void ProveraInterneta() { kuka("ProveraInterneta"); }
     void ProveriStrelice() { kuka("ProveriStrelice"); }
-    void PodesiChatHead(const std::string& kako) { kuka("PodesiChatHead", kako); }
+    // "UpaliHead" / "UgasiHead": whether the cat may sit on the desktop while the game is away.
+    void PodesiChatHead(const std::string& kako);
     void RateLink() { kuka("RateLink"); }
     void MoreGamesLink() { kuka("MoreGamesLink"); }
     void PrivacyLink() { kuka("PrivacyLink"); }

@@ -250,7 +250,7 @@ TEST_F(MainScreen, PotionsCountDownAndNoneLeftOffersAVideo) {
     g.tap("DugmePotion");
     EXPECT_TRUE(shown("WatchVideoEkran"));
     EXPECT_EQ(g.store().getInt("kolicinaPotoins"), 0);
-    g.tap("ZatvoriVideoDugme");
+    g.tap("WatchVideoCloseDuggme");
     EXPECT_FALSE(shown("WatchVideoEkran"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/audio_system.h"
 #include "engine/core/engine.h"
@@ -191,6 +192,14 @@ TEST_F(Most, HooksReachTheHostAndAnswerAsTheirTableSays) {
     EXPECT_TRUE(host.called("SkorZaFlappy"));
     EXPECT_TRUE(g.logged("SkorZaFlappy 12"));
     EXPECT_TRUE(host.called("GoToSettingsMicrophone"));
+    const auto chatHeads = [&] {
+        int n = 0;
+        for (auto& c : host.calls) n += c.first == "PodesiChatHead";
+        return n;
+    };
+    EXPECT_EQ(chatHeads(), 1);
+    g.engine().send("Komunikacija", "PodesiChatHead", std::string("glava"));  // neither: nothing
+    EXPECT_EQ(chatHeads(), 1);
     EXPECT_TRUE(k().IsAppInstalled("com.example.any"));
     EXPECT_FALSE(k().CheckMicPermision());
     K::imaNativeAd = true;
