@@ -18,6 +18,14 @@ using F = KontrolaMackeFlags;
 
 // ---- what the panels share -----------------------------------------------------------------
 
+void PanelSaDugmicima::onEnable() {
+    if (dodatniEkran_) F::aktivnidodatniekrani = true;
+}
+
+void PanelSaDugmicima::onDisable() {
+    if (dodatniEkran_) F::aktivnidodatniekrani = false;
+}
+
 void PanelSaDugmicima::update() {
     engine::Engine& e = engine();
     if (e.input().getMouseButtonDown(0)) {
@@ -84,11 +92,17 @@ void settingsCeoEkran::start() {
     CheckBool = (s ? s->getInt("KeepOnScreen", 2) : 2) == 1;
     pokazi(CheckOn, CheckBool);
     pokazi(CheckOff, !CheckBool);
+    javiGlavu();
+}
+
+// The host is told whether the cat is wanted on the desktop (it keeps her there, not the game).
+void settingsCeoEkran::javiGlavu() const {
     if (engine().find("Komunikacija"))
         engine().send("Komunikacija", "PodesiChatHead", std::string(CheckBool ? "UpaliHead" : "UgasiHead"));
 }
 
 void settingsCeoEkran::onEnable() {
+    PanelSaDugmicima::onEnable();
     const Linkovi l = ucitajLinkove(engine());
     pokazi(DugmmeMoreGames, !l.moreGames.empty());
     pokazi(DugmmePrivacy, !l.privacy.empty());
@@ -99,7 +113,7 @@ void settingsCeoEkran::glava(bool on) {
     pokazi(CheckOn, on);
     pokazi(CheckOff, !on);
     if (engine::Store* s = engine().store()) s->setInt("KeepOnScreen", on ? 1 : 2);
-    if (engine().find("Komunikacija")) engine().send("Komunikacija", "PodesiChatHead", std::string(on ? "UpaliHead" : "UgasiHead"));
+    javiGlavu();
 }
 
 void settingsCeoEkran::pusteno(const std::string& n) {
@@ -135,11 +149,10 @@ void rateEkran::describe(engine::Describe<rateEkran>& d) {
 }
 
 void rateEkran::onEnable() {
+    PanelSaDugmicima::onEnable();
     if (engine::Store* s = engine().store()) s->setString("upaliorejt", "sads");
-    F::aktivnidodatniekrani = true;
 }
 
-void rateEkran::onDisable() { F::aktivnidodatniekrani = false; }
 
 void rateEkran::pusteno(const std::string& n) {
     if (n == "Sad" || n == "Normal") {
@@ -156,8 +169,6 @@ void rateEkran::nazad() { ekran(5); }
 
 void rate2Ekran::describe(engine::Describe<rate2Ekran>& d) { MACA_FIELDS(d, HUDCamera, pustiZvuk); }
 
-void rate2Ekran::onEnable() { F::aktivnidodatniekrani = true; }
-void rate2Ekran::onDisable() { F::aktivnidodatniekrani = false; }
 
 void rate2Ekran::pusteno(const std::string& n) {
     if (n == "Yes") {
@@ -177,7 +188,7 @@ void shareContacrtEkran::describe(engine::Describe<shareContacrtEkran>& d) {
 }
 
 void shareContacrtEkran::onEnable() {
-    F::aktivnidodatniekrani = true;
+    PanelSaDugmicima::onEnable();
     const Linkovi l = ucitajLinkove(engine());
     pokazi(FaceLike, !l.like.empty());
     pokazi(FollowUs, !l.follow.empty());
@@ -200,7 +211,6 @@ void shareContacrtEkran::onEnable() {
     if (auto* c = Pozadina->getComponent<engine::Collider>()) c->size.y = visina;
 }
 
-void shareContacrtEkran::onDisable() { F::aktivnidodatniekrani = false; }
 
 void shareContacrtEkran::pusteno(const std::string& n) {
     static const struct {
@@ -225,8 +235,6 @@ void shareContacrtEkran::pusteno(const std::string& n) {
 // ---- credits and how to play ---------------------------------------------------------------------
 
 void creditsEkran::describe(engine::Describe<creditsEkran>& d) { MACA_FIELDS(d, HudCamera); }
-void creditsEkran::onEnable() { F::aktivnidodatniekrani = true; }
-void creditsEkran::onDisable() { F::aktivnidodatniekrani = false; }
 
 void creditsEkran::pritisnuto(const std::string&) { engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 0); }
 
@@ -235,8 +243,6 @@ void creditsEkran::pusteno(const std::string& n) {
 }
 
 void howtoplayEkran::describe(engine::Describe<howtoplayEkran>& d) { MACA_FIELDS(d, HudCamera); }
-void howtoplayEkran::onEnable() { F::aktivnidodatniekrani = true; }
-void howtoplayEkran::onDisable() { F::aktivnidodatniekrani = false; }
 
 void howtoplayEkran::pritisnuto(const std::string& n) {
     if (n.find("Duugmme") != std::string::npos || n == "CetrvtiDeoPlayGames" || n == "PetiDeoPlayGames" ||

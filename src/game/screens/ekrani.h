@@ -17,14 +17,18 @@ namespace game {
 
 class ZvuciSve;
 
-// What the panels share: the press and release rule, the back key, the click, the flag.
+// What the panels share: the press and release rule, the back key, the click, and the flag that a
+// panel over the rooms is open (`aktivnidodatniekrani`; the settings screen keeps its own).
 class PanelSaDugmicima : public engine::Component {
 public:
     std::string rez;  // the name pressed
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void lateUpdate() override;
 
 protected:
+    bool dodatniEkran_ = true;
     virtual engine::Camera* kamera() const = 0;
     virtual void pritisnuto(const std::string& /*name*/) {}
     virtual void pusteno(const std::string& name) = 0;
@@ -60,6 +64,7 @@ public:
     engine::Camera* HudCamera = nullptr;
     engine::GameObject* DugmmeMoreGames = nullptr;
     engine::GameObject* DugmmePrivacy = nullptr;
+    settingsCeoEkran() { dodatniEkran_ = false; }
     static void describe(engine::Describe<settingsCeoEkran>& d);
     void start() override;
     void onEnable() override;
@@ -70,6 +75,7 @@ protected:
 
 private:
     void glava(bool on);
+    void javiGlavu() const;
 };
 
 class rateEkran : public PanelSaDugmicima {
@@ -79,7 +85,6 @@ public:
     ZvuciSve* pustiZvuk = nullptr;
     static void describe(engine::Describe<rateEkran>& d);
     void onEnable() override;
-    void onDisable() override;
 
 protected:
     engine::Camera* kamera() const override { return HUDCamera; }
@@ -92,8 +97,6 @@ public:
     engine::Camera* HUDCamera = nullptr;
     ZvuciSve* pustiZvuk = nullptr;
     static void describe(engine::Describe<rate2Ekran>& d);
-    void onEnable() override;
-    void onDisable() override;
 
 protected:
     engine::Camera* kamera() const override { return HUDCamera; }
@@ -117,7 +120,6 @@ public:
     engine::GameObject* Kopirano = nullptr;  // "copied" note, shown for a moment after sharing
     static void describe(engine::Describe<shareContacrtEkran>& d);
     void onEnable() override;
-    void onDisable() override;
 
 protected:
     engine::Camera* kamera() const override { return HudCamera; }
@@ -129,8 +131,6 @@ class creditsEkran : public PanelSaDugmicima {
 public:
     engine::Camera* HudCamera = nullptr;
     static void describe(engine::Describe<creditsEkran>& d);
-    void onEnable() override;
-    void onDisable() override;
 
 protected:
     engine::Camera* kamera() const override { return HudCamera; }
@@ -143,8 +143,6 @@ class howtoplayEkran : public PanelSaDugmicima {
 public:
     engine::Camera* HudCamera = nullptr;
     static void describe(engine::Describe<howtoplayEkran>& d);
-    void onEnable() override;
-    void onDisable() override;
 
 protected:
     engine::Camera* kamera() const override { return HudCamera; }

@@ -197,10 +197,10 @@ void MicControlC::update() {
 
     loudness = 0;
     if (kanal_ && amountSamples > 0) {
-        std::vector<float> uzorci(static_cast<std::size_t>(amountSamples));
-        kanal_->getOutputData(uzorci.data(), amountSamples, 0);
+        uzorci_.resize(static_cast<std::size_t>(amountSamples));
+        kanal_->getOutputData(uzorci_.data(), amountSamples, 0);
         float zbir = 0;
-        for (float s : uzorci) zbir += std::abs(s);
+        for (float s : uzorci_) zbir += std::abs(s);
         loudness = zbir / static_cast<float>(amountSamples) * sensitivity * (sourceVolume / 10.0f);
     }
 

@@ -8,6 +8,7 @@
 // source's output. Three seconds of listening plus seven of recording fit the ten seconds, so
 // nothing of one cycle is overwritten before it is played back.
 #include <string>
+#include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/core/routine.h"
@@ -76,6 +77,7 @@ private:
     engine::Microphone* mikrofon() const;
 
     engine::AudioSource* kanal_ = nullptr;
+    std::vector<float> uzorci_;  // the last output samples, kept between frames
     bool mikrofonUkljucen_ = false;
     bool pokrece_ = false;  // waiting for the device's first sample
 };

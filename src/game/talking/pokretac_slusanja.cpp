@@ -16,14 +16,17 @@ void PokretacSlusanja::describe(engine::Describe<PokretacSlusanja>& d) {
     MACA_FIELDS(d, slusanje, macka, animator, guranje, paneli, posleDodira);
 }
 
-bool PokretacSlusanja::mozeDaSlusa() const {
+bool PokretacSlusanja::spremna() const {
     using F = KontrolaMackeFlags;
     if (!slusanje || !macka) return false;
     if (!F::GlavnaSoba || F::aktivnidodatniekrani || F::AktivanSettingsEkran || F::DaliSpava) return false;
     if (paneli && paneli->otvorenPanel()) return false;
     if (!macka->MozeSlushanje || macka->Spavanje) return false;
     if (animator && animator->getInteger("MackaAnimacija") != 1) return false;
-    if (guranje && guranje->plays()) return false;
+    return !(guranje && guranje->plays());
+}
+
+bool PokretacSlusanja::mikrofonDozvoljen() const {
     // The desktop keeps the player's answer to the first scene's question: only a yes counts.
     if (auto* p = engine().service<platform::MicrophonePermission>())
         return p->state() == platform::MicrophonePermission::State::Granted;
@@ -31,17 +34,19 @@ bool PokretacSlusanja::mozeDaSlusa() const {
     return audio && !audio->microphone().devices().empty();
 }
 
+// The frame only looks at the cat and the screen; the microphone (a device list, on the desktop
+// a question to the sound system) is asked once the quiet wait is over.
 void PokretacSlusanja::update() {
     engine::Engine& e = engine();
     if (!slusanje) return;
-    if (slusanje->activeSelf() || e.input().getMouseButton(0) || !mozeDaSlusa()) {
+    if (slusanje->activeSelf() || e.input().getMouseButton(0) || !spremna()) {
         mirno_ = 0;
         return;
     }
     mirno_ += e.time().deltaTime;
     if (mirno_ < posleDodira) return;
     mirno_ = 0;
-    slusanje->setActive(true);
+    if (mikrofonDozvoljen()) slusanje->setActive(true);
 }
 
 }  // namespace game

@@ -30,8 +30,9 @@ public:
     static void describe(engine::Describe<PokretacSlusanja>& d);
     void update() override;
 
-    // Whether she may listen now, leaving the wait aside.
-    bool mozeDaSlusa() const;
+    // Whether she may listen now, leaving the wait aside: the cat and the screen, and the microphone.
+    bool spremna() const;            // everything but the microphone
+    bool mikrofonDozvoljen() const;  // allowed, and a device is there
 
 private:
     float mirno_ = 0;

@@ -1,6 +1,7 @@
 #include "game/boardgames/tictactoe/manager.h"
 
 #include "engine/core/engine.h"
+#include "game/boardgames/tictactoe/ulaz_table.h"
 #include "game/boardgames/tictactoe/manager2p.h"
 #include "game/minigames/arcade/arcade.h"
 #include "game/boardgames/tictactoe/statistika.h"
@@ -82,20 +83,7 @@ void Manager::oznaci(int tezina) {
 }
 
 void Manager::update() {
-    engine::Engine& e = engine();
-    press_.pressed(e, e.mainCamera(), 30);
-    const std::string ime = press_.released(e, e.mainCamera(), 30);
-    if (!ime.empty()) {
-        pritisnuto(ime);
-        return;
-    }
-    // On the desktop: Q W E / A S D / Z X C are the nine cells, Enter the next game.
-    static constexpr engine::Key kPolja[9] = {engine::Key::Q, engine::Key::W, engine::Key::E, engine::Key::A, engine::Key::S,
-                                              engine::Key::D, engine::Key::Z, engine::Key::X, engine::Key::C};
-    const bool porukaPrikazana = Poruka && Poruka->activeInHierarchy();
-    for (int c = 0; c < 9; ++c)
-        if (e.input().getKeyUp(kPolja[c]) && !porukaPrikazana) pritisnuto("Polje" + std::to_string(c));
-    if (e.input().getKeyUp(engine::Key::Enter) && porukaPrikazana) pritisnuto("OKDugme");
+    citajUlazTable(engine(), press_, Poruka, [this](const std::string& ime) { pritisnuto(ime); });
 }
 
 void Manager::pritisnuto(const std::string& ime) {
