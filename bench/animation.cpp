@@ -37,8 +37,8 @@ void frames(benchmark::State& state, engine::AnimationSystem& sys) {
     sys.animate(1.0f / 60);  // the first frame resolves targets
     const long before = gAllocations;
     for (auto _ : state) sys.animate(1.0f / 60);
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(gAllocations - before),
+                                                        benchmark::Counter::kAvgIterations);
 }
 
 const char* const kParts[] = {"Body", "Body/Head", "Body/Head/LidLeft", "Body/Head/LidRight", "Body/Tail"};
@@ -65,19 +65,24 @@ struct Rig {
             std::string path(part);
             auto slash = path.rfind('/');
             engine::GameObject* parent = slash == std::string::npos
-                                             ? &root
-                                             : &root.transform().find(path.substr(0, slash))->gameObject();
+                ? &root
+                : &root.transform().find(path.substr(0, slash))->gameObject();
             auto& o = e.createObject(path.substr(slash + 1), parent);
             e.addComponent<engine::SpriteRenderer>(o);
         }
         for (auto [name, amount] : {std::pair{"a", 0.2f}, std::pair{"b", 0.5f}})
-            sys.addClip(name, std::make_shared<const engine::AnimationClip>(
-                                  engine::AnimationClip::fromJson(rigClip(name, amount), name)));
+            sys.addClip(name,
+                        std::make_shared<const engine::AnimationClip>(
+                            engine::AnimationClip::fromJson(rigClip(name, amount), name)));
     }
     engine::Animator& animator(float fade) {
         json c = {{"parameters", {{{"name", "B"}, {"type", "bool"}}, {{"name", "Jede"}, {"type", "float"}}}},
                   {"states", {{{"name", "A"}, {"clip", "a"}}, {{"name", "B"}, {"clip", "b"}}}},
-                  {"transitions", {{{"from", "A"}, {"to", "B"}, {"conditions", json::array({json::array({"B", "if"})})}, {"duration", fade}}}},
+                  {"transitions",
+                   {{{"from", "A"},
+                     {"to", "B"},
+                     {"conditions", json::array({json::array({"B", "if"})})},
+                     {"duration", fade}}}},
                   {"drivers", {{{"param", "Jede"}, {"path", "Body/Head"}, {"property", "scale.x"}}}}};
         auto& a = e.addComponent<engine::Animator>(root);
         a.setController(std::make_shared<const engine::AnimatorController>(engine::AnimatorController::fromJson(

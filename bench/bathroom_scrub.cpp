@@ -34,8 +34,8 @@ struct Kupanje {
             s.setInt(k, 80);
         s.setInt("EnergijaKupatilo", 20);
         s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
+        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                              "StaroVremeKupatilo"})
             game::upisiVreme(s, k, g.clock().now());
         g.scene("glavna");
         g.wait(0.5);
@@ -91,11 +91,15 @@ void RinsingAMinutesFoam(benchmark::State& state) {
     }
     std::vector<double> sorted = us;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5))]; };
+    auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1,
+                               static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5))];
+    };
     state.counters["frame_p50_us"] = at(0.5);
     state.counters["frame_p99_us"] = at(0.99);
     state.counters["frame_max_us"] = sorted.back();
-    state.counters["frames_over_200us"] = static_cast<double>(std::count_if(us.begin(), us.end(), [](double v) { return v > 200; }));
+    state.counters["frames_over_200us"] = static_cast<double>(
+        std::count_if(us.begin(), us.end(), [](double v) { return v > 200; }));
     state.counters["foam_blobs_before"] = pocetak;
     state.counters["foam_blobs_after"] = k.kupatilo->brojPena();
 }

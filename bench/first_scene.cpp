@@ -35,7 +35,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const pid_t pid = fork();
         if (pid == 0) {
-            execl(exe.c_str(), exe.c_str(), "--headless", "--store", ":memory:", "--script", script.c_str(), (char*)nullptr);
+            execl(exe.c_str(), exe.c_str(), "--headless", "--store", ":memory:", "--script", script.c_str(),
+                  (char*)nullptr);
             _exit(127);
         }
         int status = 0;

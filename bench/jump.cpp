@@ -86,7 +86,8 @@ void JumpTenMinuteSoak(benchmark::State& state) {
                 if (game::Pudla::Mrtav && !bioMrtav) ++padova;
                 bioMrtav = game::Pudla::Mrtav;
             }
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / 3600;
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+                3600;
             if (minut == 0) {
                 posleMinuta = brojke(igra.g);
                 prviMinut = ms;
@@ -123,7 +124,8 @@ void JumpTenMinutesOneRun(benchmark::State& state) {
                 if (game::Pudla::Mrtav) p->Ozivi();
                 const auto t0 = std::chrono::steady_clock::now();
                 igra.bot->frame();
-                najgori = std::max(najgori, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                najgori = std::max(
+                    najgori, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             }
             if (minut == 0) posleMinuta = brojke(igra.g);
         }

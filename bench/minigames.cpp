@@ -65,7 +65,8 @@ void FoodDropFastestEveryPieceInTheAir(benchmark::State& state) {
     for (const char* pool : {"/OkVocke", "/PokvareneVocke"})
         for (auto& c : e.findIncludingInactive(pool)->children()) pieces.push_back(c.get());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        pieces[i]->transform().setParent(&e.findIncludingInactive(i < 10 ? "/Vocke/OkVocke2" : "/Vocke/PokvareneVocke2")->transform(), false);
+        pieces[i]->transform().setParent(
+            &e.findIncludingInactive(i < 10 ? "/Vocke/OkVocke2" : "/Vocke/PokvareneVocke2")->transform(), false);
         pieces[i]->setActive(true);
         r.g.frames(9);  // spread along their paths
     }

@@ -21,7 +21,8 @@ long residentKb() {
 
 void saveLevels(harness::TestGame& g) {
     engine::Store& s = g.store();
-    for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja", "EnergijaKupatilo"})
+    for (const char* k :
+         {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja", "EnergijaKupatilo"})
         s.setInt(k, 70);
     s.setString("OstavljenDaSpava", "ne");
     for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",

@@ -51,8 +51,7 @@ struct Scene {
         if (!rain) collider(thing("Zemlja", {0, -1}), S::Box, {20, 1}, false);
         collider(thing("Levo", {-5.5f, 5}), S::Box, {1, 14}, false);
         collider(thing("Desno", {5.5f, 5}), S::Box, {1, 14}, false);
-        for (int i = 0; i < 5; ++i)
-            collider(thing("Zona", {-4.0f + 2.0f * i, 6}), S::Box, {1.5f, 1.5f}, true);
+        for (int i = 0; i < 5; ++i) collider(thing("Zona", {-4.0f + 2.0f * i, 6}), S::Box, {1.5f, 1.5f}, true);
         for (int i = 0; i < 45; ++i) {
             seed = (seed * 1103515245 + 12345) & 0x7fffffff;  // a spread that is the same every run
             const float jitter = rain ? 0.1f * static_cast<float>(seed % 7) : 0.0f;
@@ -80,8 +79,8 @@ struct Scene {
 
 void report(benchmark::State& state, Scene& s, long allocationsBefore) {
     state.counters["bodies"] = s.world.bodyCount();
-    state.counters["allocs/step"] =
-        static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["allocs/step"] = static_cast<double>(allocations.load() - allocationsBefore) /
+        static_cast<double>(state.iterations());
 }
 
 void run(benchmark::State& state, bool rain) {

@@ -34,10 +34,8 @@ public:
     // One frame's writes; `n` changes the values so that each write is a real change.
     void writeFrame(int n) {
         for (int i = 0; i < kKeysPerFrame; ++i) {
-            if (i % 2 == 0)
-                store->setInt(keys[i], n + i);
-            else
-                store->setFloat(keys[i], 0.5f * static_cast<float>(n + i));
+            if (i % 2 == 0) store->setInt(keys[i], n + i);
+            else store->setFloat(keys[i], 0.5f * static_cast<float>(n + i));
         }
     }
 

@@ -16,18 +16,15 @@ namespace {
 
 const std::string soundsDir = std::string(MACA_SOURCE_ASSETS) + "/sounds/";
 
-std::vector<std::string> mainSceneFiles()
-{
+std::vector<std::string> mainSceneFiles() {
     std::ifstream in(soundsDir + "glavna_index.json");
     const nlohmann::json index = nlohmann::json::parse(in, nullptr, true, true);
     std::vector<std::string> files;
-    for (const auto& entry : index.at("sounds"))
-        files.push_back(soundsDir + entry.at("file").get<std::string>());
+    for (const auto& entry : index.at("sounds")) files.push_back(soundsDir + entry.at("file").get<std::string>());
     return files;
 }
 
-void loadAllMainSceneSounds(benchmark::State& state)
-{
+void loadAllMainSceneSounds(benchmark::State& state) {
     const std::vector<std::string> files = mainSceneFiles();
     double seconds = 0.0;
     for (auto _ : state) {
@@ -43,8 +40,7 @@ void loadAllMainSceneSounds(benchmark::State& state)
 }
 BENCHMARK(loadAllMainSceneSounds)->Unit(benchmark::kMillisecond);
 
-void renderOneRecipe(benchmark::State& state)
-{
+void renderOneRecipe(benchmark::State& state) {
     const std::string file = mainSceneFiles().at(static_cast<size_t>(state.range(0)));
     std::ifstream in(file);
     const nlohmann::json recipe = nlohmann::json::parse(in, nullptr, true, true);
@@ -56,12 +52,10 @@ void renderOneRecipe(benchmark::State& state)
 }
 BENCHMARK(renderOneRecipe)->DenseRange(0, 33)->Unit(benchmark::kMicrosecond);
 
-void listenerSpectrum(benchmark::State& state)
-{
+void listenerSpectrum(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
     std::vector<float> samples(n), out(n);
-    for (size_t i = 0; i < n; ++i)
-        samples[i] = static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
+    for (size_t i = 0; i < n; ++i) samples[i] = static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
     for (auto _ : state) {
         engine::spectrum(samples.data(), n, out.data());
         benchmark::DoNotOptimize(out.data());

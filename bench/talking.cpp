@@ -14,7 +14,8 @@ namespace {
 void MouthSpectrumStep(benchmark::State& state) {
     harness::TestGame g;
     auto* audio = g.engine().system<engine::AudioSystem>();
-    auto& mic = static_cast<engine::ScriptedMicrophone&>(audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
+    auto& mic = static_cast<engine::ScriptedMicrophone&>(
+        audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
     g.scene("glavna");
     g.engine().findIncludingInactive("PokretacSlusanja")->setActive(false);
     std::vector<float> voice(44100 * 2);

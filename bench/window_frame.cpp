@@ -76,10 +76,8 @@ struct WindowGame {
         return h;
     }
     WindowGame()
-        : window({540, 960}, false, {}, MACA_SOURCE_ASSETS),
-          host(options(), clock),
-          driver(host, [this](double dt) { frame(dt); }),
-          runner(driver, clock, out) {}
+        : window({540, 960}, false, {}, MACA_SOURCE_ASSETS), host(options(), clock),
+          driver(host, [this](double dt) { frame(dt); }), runner(driver, clock, out) {}
 
     static double processCpuMs() {
         timespec ts{};
@@ -100,7 +98,9 @@ struct WindowGame {
         window.draw(list);
         window.display();
         const auto t3 = Clock::now();
-        auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        auto ms = [](Clock::time_point a, Clock::time_point b) {
+            return std::chrono::duration<double, std::milli>(b - a).count();
+        };
         workMs.push_back(ms(t0, t3));
         // Where the worst frames go: the game's step, the sound output, drawing.
         worstStep = std::max(worstStep, ms(t0, t1));
@@ -122,7 +122,8 @@ void report(benchmark::State& state, const std::vector<double>& ms, const std::v
     state.counters["work_p50_ms"] = percentile(ms, 0.5);
     state.counters["work_p99_ms"] = percentile(ms, 0.99);
     state.counters["work_max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-    state.counters["over_33ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 33; }));
+    state.counters["over_33ms"] = static_cast<double>(
+        std::count_if(ms.begin(), ms.end(), [](double v) { return v > 33; }));
 }
 
 // The play room with nothing touched: the main scene's steady frame.
@@ -177,16 +178,25 @@ void WindowMemoryOverRoomTours(benchmark::State& state) {
         state.counters["rss_after_first_tour_MiB"] = samples.front().second;
         state.counters["rss_end_MiB"] = samples.back().second;
         double lo = 1e9, hi = 0;
-        for (auto& s : samples) { lo = std::min(lo, s.second); hi = std::max(hi, s.second); }
+        for (auto& s : samples) {
+            lo = std::min(lo, s.second);
+            hi = std::max(hi, s.second);
+        }
         state.counters["rss_range_after_first_tour_MiB"] = hi - lo;
         // Growth per minute over the second half (least squares).
         const std::size_t from = samples.size() / 2;
         double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
         for (std::size_t i = from; i < samples.size(); ++i) {
             const auto [x, y] = samples[i];
-            n += 1; sx += x; sy += y; sxx += x * x; sxy += x * y;
+            n += 1;
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
         }
-        state.counters["rss_growth_MiB_per_min"] = n > 1 && n * sxx - sx * sx > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
+        state.counters["rss_growth_MiB_per_min"] = n > 1 && n * sxx - sx * sx > 0
+            ? (n * sxy - sx * sy) / (n * sxx - sx * sx)
+            : 0;
     }
 }
 BENCHMARK(WindowMemoryOverRoomTours)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -200,8 +210,8 @@ void StartToFirstFrame(benchmark::State& state) {
         const std::string dir = mkdtemp(tmpl);
         const std::string err = dir + "/err", store = dir + "/maca.db";
         const char* binary = std::getenv("MACA_BINARY");  // another build's game, to compare
-        const std::string cmd = std::string(binary ? binary : MACA_BINARY) + " --assets " + MACA_SOURCE_ASSETS + " --store " + store +
-                                " --verbose --frame-stats 0.2 > /dev/null 2> " + err;
+        const std::string cmd = std::string(binary ? binary : MACA_BINARY) + " --assets " + MACA_SOURCE_ASSETS +
+            " --store " + store + " --verbose --frame-stats 0.2 > /dev/null 2> " + err;
         const auto t0 = Clock::now();
         const int rc = std::system(cmd.c_str());
         const double spawnedAt = std::chrono::duration<double, std::milli>(t0.time_since_epoch()).count();

@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libopenal-dev libx11-dev libxext-dev
   xvfb xauth sox librsvg2-bin libnotify-bin python3 espeak-ng openbox xdotool
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file clang-format
 )
 
 # The sanitizer build of ./test uses clang where it is installed; clang's fuzzer runtime is a

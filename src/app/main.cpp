@@ -43,7 +43,8 @@ int runHeadless(const app::Options& o, harness::HostOptions h) {
     if (!o.recordAudio.empty()) runner.recordFrom(o.recordAudio);
     const bool ok = runner.runFile(o.script);
     std::string err;
-    if (!o.recordAudio.empty() && !host.soundRecorder().stop(&err)) std::cerr << "maca: --record-audio: " << err << "\n";
+    if (!o.recordAudio.empty() && !host.soundRecorder().stop(&err))
+        std::cerr << "maca: --record-audio: " << err << "\n";
     if (!ok) {
         std::cerr << "maca: script failed: " << runner.error() << "\n";
         return 1;
@@ -57,8 +58,14 @@ int main(int argc, char** argv) {
     std::string error;
     auto opts = app::parseOptions(argc, argv, error);
     if (!opts) {
-        if (error == "help") { std::cout << app::usage(); return 0; }
-        if (error == "version") { std::cout << app::versionText(); return 0; }
+        if (error == "help") {
+            std::cout << app::usage();
+            return 0;
+        }
+        if (error == "version") {
+            std::cout << app::versionText();
+            return 0;
+        }
         std::cerr << "maca: " << error << "\n" << app::usage();
         return 2;
     }
@@ -80,8 +87,8 @@ int main(int argc, char** argv) {
     harness::HostOptions h;
     h.assets = findAssets(o.assets, argv[0]);
     if (h.assets.empty()) {
-        std::cerr << "maca: cannot find the game's assets (looked beside the program and in "
-                  << MACA_SOURCE_ASSETS << "); give the folder with --assets DIR\n";
+        std::cerr << "maca: cannot find the game's assets (looked beside the program and in " << MACA_SOURCE_ASSETS
+                  << "); give the folder with --assets DIR\n";
         return 1;
     }
     if (o.verbose) std::cerr << "maca: assets in " << h.assets << "\n";

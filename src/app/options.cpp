@@ -43,7 +43,8 @@ const char* usage() {
 }
 
 const char* versionText() {
-    return "maca " MACA_VERSION "\n"
+    return "maca " MACA_VERSION
+           "\n"
            "A virtual-pet game by the Maca team.\n";
 }
 
@@ -62,27 +63,54 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--fresh-store") o.freshStore = true;
-        else if (a == "--record-audio") { auto v = value(i, a); if (!v) return std::nullopt; o.recordAudio = *v; }
-        else if (a == "--help" || a == "-h") { error = "help"; return std::nullopt; }
-        else if (a == "--version") { error = "version"; return std::nullopt; }
-        else if (a == "--script") { auto v = value(i, a); if (!v) return std::nullopt; o.script = *v; }
-        else if (a == "--shot") { auto v = value(i, a); if (!v) return std::nullopt; o.shot = *v; }
-        else if (a == "--store") { auto v = value(i, a); if (!v) return std::nullopt; o.store = *v; }
-        else if (a == "--assets") { auto v = value(i, a); if (!v) return std::nullopt; o.assets = *v; }
-        else if (a == "--frame-stats") {
+        else if (a == "--record-audio") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.recordAudio = *v;
+        } else if (a == "--help" || a == "-h") {
+            error = "help";
+            return std::nullopt;
+        } else if (a == "--version") {
+            error = "version";
+            return std::nullopt;
+        } else if (a == "--script") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--shot") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.shot = *v;
+        } else if (a == "--store") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.store = *v;
+        } else if (a == "--assets") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.assets = *v;
+        } else if (a == "--frame-stats") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
             char* end = nullptr;
             o.frameStats = std::strtod(v->c_str(), &end);
-            if (!end || *end || !(o.frameStats > 0)) { error = "--frame-stats needs a number of seconds"; return std::nullopt; }
-        }
-        else if (a == "--font") { auto v = value(i, a); if (!v) return std::nullopt; o.fonts.push_back(*v); }
-        else if (a == "--seed") {
+            if (!end || *end || !(o.frameStats > 0)) {
+                error = "--frame-stats needs a number of seconds";
+                return std::nullopt;
+            }
+        } else if (a == "--font") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            o.fonts.push_back(*v);
+        } else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
             char* end = nullptr;
             o.seed = std::strtoull(v->c_str(), &end, 10);
-            if (!end || *end) { error = "--seed needs a whole number"; return std::nullopt; }
+            if (!end || *end) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
             o.seedGiven = true;
         } else if (a == "--size") {
             auto v = value(i, a);

@@ -14,7 +14,7 @@ struct Options {
     std::string store;
     std::string assets;
     std::string renderSound, renderSoundOut;  // --render-sound IN OUT
-    std::string recordAudio;  // --record-audio FILE.wav: headless runs write what the game played
+    std::string recordAudio;                  // --record-audio FILE.wav: headless runs write what the game played
     bool freshStore = false;
     bool verbose = false;
     bool fullscreen = false;

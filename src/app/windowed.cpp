@@ -129,7 +129,8 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     WindowScreenshots shots(window, host.engine());
     host.setScreenshots(&shots);
     // The cat on the desktop while the window is minimised, when the player wants her.
-    desktop::DesktopCat desktopCat(hostOptions.assets, [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
+    desktop::DesktopCat desktopCat(hostOptions.assets,
+                                   [](const std::string& line) { std::cerr << "maca: " << line << "\n"; });
     struct CatOnTheDesktop : platform::ChatHead {
         desktop::DesktopCat& cat;
         explicit CatOnTheDesktop(desktop::DesktopCat& c) : cat(c) {}
@@ -166,8 +167,8 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
                 const auto now = Clock::now();
                 std::cerr << std::fixed << std::setprecision(1) << "maca: first frame after " << ms(started, now)
                           << " ms (window " << ms(started, windowReady) << " ms, game " << ms(started, gameReady)
-                          << " ms, sound " << ms(started, audioReady)
-                          << " ms; monotonic " << ms(Clock::time_point{}, now) << " ms)\n";
+                          << " ms, sound " << ms(started, audioReady) << " ms; monotonic "
+                          << ms(Clock::time_point{}, now) << " ms)\n";
             }
         }
     };

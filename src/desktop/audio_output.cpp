@@ -36,8 +36,9 @@ const sf::SoundBuffer* AudioOutput::buffer(const std::shared_ptr<const engine::A
         pcm[i] = static_cast<sf::Int16>(v + (v >= 0 ? 0.5f : -0.5f));
     }
     if (pcm.empty()) pcm.push_back(0);
-    b.buffer.loadFromSamples(pcm.data(), pcm.size() / static_cast<std::size_t>(std::max(1, clip->channels)) *
-                                             static_cast<std::size_t>(std::max(1, clip->channels)),
+    b.buffer.loadFromSamples(pcm.data(),
+                             pcm.size() / static_cast<std::size_t>(std::max(1, clip->channels)) *
+                                 static_cast<std::size_t>(std::max(1, clip->channels)),
                              static_cast<unsigned>(std::max(1, clip->channels)),
                              static_cast<unsigned>(std::max(1, clip->sampleRate)));
     return &b.buffer;
@@ -54,7 +55,7 @@ void AudioOutput::sync(engine::Engine& e) {
         if (!v) v = std::make_unique<Voice>();
         v->seen = true;
         const bool restart = v->playId != src->playId() || v->clip != src->clip().get() ||
-                             v->sound.getStatus() != sf::Sound::Playing;
+            v->sound.getStatus() != sf::Sound::Playing;
         if (restart) {
             const sf::SoundBuffer* b = buffer(src->clip());
             v->sound.setBuffer(*b);

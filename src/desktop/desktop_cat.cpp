@@ -15,11 +15,11 @@ namespace desktop {
 namespace {
 constexpr const char* kOpen = "art/desktop_cat.svg";
 constexpr const char* kBlink = "art/desktop_cat_blink.svg";
-constexpr int kHeight = 200;          // pixels
-constexpr double kBlinkEvery = 4.0;   // seconds between blinks
+constexpr int kHeight = 200;         // pixels
+constexpr double kBlinkEvery = 4.0;  // seconds between blinks
 constexpr double kBlinkFor = 0.16;
-constexpr double kLookEvery = 0.25;   // how often the game window's state is read
-constexpr int kDragSlop = 4;          // pixels a click may wander
+constexpr double kLookEvery = 0.25;  // how often the game window's state is read
+constexpr int kDragSlop = 4;         // pixels a click may wander
 }  // namespace
 
 struct DesktopCat::Impl {
@@ -110,9 +110,9 @@ bool DesktopCat::start() {
     unsigned long n = 0, after = 0;
     unsigned char* data = nullptr;
     const Window root = DefaultRootWindow(dpy);
-    const bool wm = XGetWindowProperty(dpy, root, impl->atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
-                                       &type, &format, &n, &after, &data) == Success &&
-                    data && n == 1;
+    const bool wm = XGetWindowProperty(dpy, root, impl->atom("_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW, &type,
+                                       &format, &n, &after, &data) == Success &&
+        data && n == 1;
     if (data) XFree(data);
     if (!wm) {
         log_("the cat on the desktop: no window manager; she stays in the game");
@@ -164,7 +164,8 @@ bool DesktopCat::start() {
     std::vector<char> bits(static_cast<std::size_t>(stride) * impl->height, 0);
     for (int y = 0; y < impl->height; ++y)
         for (int x = 0; x < impl->width; ++x)
-            if (open->pixel(x, y)[3] >= 128) bits[static_cast<std::size_t>(y) * stride + x / 8] |= static_cast<char>(1 << (x % 8));
+            if (open->pixel(x, y)[3] >= 128)
+                bits[static_cast<std::size_t>(y) * stride + x / 8] |= static_cast<char>(1 << (x % 8));
     impl->mask = XCreateBitmapFromData(dpy, impl->win, bits.data(), static_cast<unsigned>(impl->width),
                                        static_cast<unsigned>(impl->height));
     XShapeCombineMask(dpy, impl->win, ShapeBounding, 0, 0, impl->mask, ShapeSet);
@@ -183,12 +184,15 @@ bool DesktopCat::minimised(unsigned long w) {
     unsigned char* data = nullptr;
     bool iconic = false;
     if (XGetWindowProperty(dpy, w, impl_->atom("WM_STATE"), 0, 2, False, AnyPropertyType, &type, &format, &n, &after,
-                           &data) == Success && data && n >= 1 && format == 32)
+                           &data) == Success &&
+        data && n >= 1 && format == 32)
         iconic = reinterpret_cast<long*>(data)[0] == IconicState;
     if (data) XFree(data);
     data = nullptr;
-    if (!iconic && XGetWindowProperty(dpy, w, impl_->atom("_NET_WM_STATE"), 0, 32, False, XA_ATOM, &type, &format, &n,
-                                      &after, &data) == Success && data) {
+    if (!iconic &&
+        XGetWindowProperty(dpy, w, impl_->atom("_NET_WM_STATE"), 0, 32, False, XA_ATOM, &type, &format, &n, &after,
+                           &data) == Success &&
+        data) {
         const Atom hidden = impl_->atom("_NET_WM_STATE_HIDDEN");
         for (unsigned long i = 0; i < n; ++i)
             if (reinterpret_cast<Atom*>(data)[i] == hidden) iconic = true;
@@ -227,34 +231,33 @@ bool DesktopCat::frame(unsigned long gameWindow, double dt) {
         XNextEvent(dpy, &e);
         if (e.xany.window != m.win) continue;
         switch (e.type) {
-        case Expose:
-            m.redraw();
-            break;
-        case ButtonPress:
-            if (e.xbutton.button != Button1) break;
-            m.pressed = true;
-            m.dragged = false;
-            m.pressX = e.xbutton.x_root;
-            m.pressY = e.xbutton.y_root;
-            break;
-        case MotionNotify:
-            if (!m.pressed) break;
-            if (std::abs(e.xmotion.x_root - m.pressX) > kDragSlop || std::abs(e.xmotion.y_root - m.pressY) > kDragSlop)
-                m.dragged = true;
-            if (m.dragged) XMoveWindow(dpy, m.win, m.winX + e.xmotion.x_root - m.pressX, m.winY + e.xmotion.y_root - m.pressY);
-            break;
-        case ButtonRelease:
-            if (e.xbutton.button != Button1 || !m.pressed) break;
-            m.pressed = false;
-            if (m.dragged) {
-                m.winX += e.xbutton.x_root - m.pressX;
-                m.winY += e.xbutton.y_root - m.pressY;
-            } else {
-                clicked = true;
-            }
-            break;
-        default:
-            break;
+            case Expose: m.redraw(); break;
+            case ButtonPress:
+                if (e.xbutton.button != Button1) break;
+                m.pressed = true;
+                m.dragged = false;
+                m.pressX = e.xbutton.x_root;
+                m.pressY = e.xbutton.y_root;
+                break;
+            case MotionNotify:
+                if (!m.pressed) break;
+                if (std::abs(e.xmotion.x_root - m.pressX) > kDragSlop ||
+                    std::abs(e.xmotion.y_root - m.pressY) > kDragSlop)
+                    m.dragged = true;
+                if (m.dragged)
+                    XMoveWindow(dpy, m.win, m.winX + e.xmotion.x_root - m.pressX, m.winY + e.xmotion.y_root - m.pressY);
+                break;
+            case ButtonRelease:
+                if (e.xbutton.button != Button1 || !m.pressed) break;
+                m.pressed = false;
+                if (m.dragged) {
+                    m.winX += e.xbutton.x_root - m.pressX;
+                    m.winY += e.xbutton.y_root - m.pressY;
+                } else {
+                    clicked = true;
+                }
+                break;
+            default: break;
         }
     }
 

@@ -149,7 +149,8 @@ std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float
             !coversRect(it.quad, pass.viewportMinPx, pass.viewportMaxPx))
             continue;
         if (plainRect) return i;
-        const ArtTexture* tex = svgTexture(it.asset, snapSize(columnLength(it.quad, 0)), snapSize(columnLength(it.quad, 1)));
+        const ArtTexture* tex = svgTexture(it.asset, snapSize(columnLength(it.quad, 0)),
+                                           snapSize(columnLength(it.quad, 1)));
         if (tex && tex->opaque) return i;
     }
     return 0;
@@ -163,7 +164,8 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
         if (pass.clearColor) {
             if (first) target.clear(toSf(pass.background));
             else {
-                sf::RectangleShape r({pass.viewportMaxPx.x - pass.viewportMinPx.x, pass.viewportMaxPx.y - pass.viewportMinPx.y});
+                sf::RectangleShape r(
+                    {pass.viewportMaxPx.x - pass.viewportMinPx.x, pass.viewportMaxPx.y - pass.viewportMinPx.y});
                 r.setPosition(pass.viewportMinPx.x, h - pass.viewportMaxPx.y);
                 r.setFillColor(toSf(pass.background));
                 target.draw(r);
@@ -176,11 +178,12 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
         // only there: what sticks out of its viewport is cut off.
         const float w = list.screenSize.x;
         const bool part = pass.viewportMinPx.x > 0.5f || pass.viewportMinPx.y > 0.5f ||
-                          pass.viewportMaxPx.x < w - 0.5f || pass.viewportMaxPx.y < h - 0.5f;
+            pass.viewportMaxPx.x < w - 0.5f || pass.viewportMaxPx.y < h - 0.5f;
         const sf::View whole = target.getView();
         if (part && w > 0 && h > 0) {
             const sf::FloatRect px(pass.viewportMinPx.x, h - pass.viewportMaxPx.y,
-                                   pass.viewportMaxPx.x - pass.viewportMinPx.x, pass.viewportMaxPx.y - pass.viewportMinPx.y);
+                                   pass.viewportMaxPx.x - pass.viewportMinPx.x,
+                                   pass.viewportMaxPx.y - pass.viewportMinPx.y);
             sf::View clipped(px);
             clipped.setViewport({px.left / w, px.top / h, px.width / w, px.height / h});
             target.setView(clipped);
@@ -239,7 +242,10 @@ void DrawListRenderer::shape(sf::RenderTarget& t, const DrawItem& it, float h) {
     std::vector<sf::Vertex> fan;
     auto add = [&](float u, float v) { fan.emplace_back(flip(it.quad.apply({u, v, 0}), h), col); };
     if (it.shape == engine::SpriteRenderer::Shape::Rect) {
-        add(0, 0); add(1, 0); add(1, 1); add(0, 1);
+        add(0, 0);
+        add(1, 0);
+        add(1, 1);
+        add(0, 1);
         t.draw(fan.data(), fan.size(), sf::Quads, sf::RenderStates(col.a == 255 ? sf::BlendNone : sf::BlendAlpha));
         return;
     }
@@ -269,11 +275,12 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
     TextStyle style;
     style.sizePx = std::max(1.0f, std::round(it.pixelSize * 0.8f));  // line height -> em size
     style.align = it.alignment == engine::TextAlign::Left ? TextAlign::Left
-                  : it.alignment == engine::TextAlign::Right ? TextAlign::Right : TextAlign::Centre;
+        : it.alignment == engine::TextAlign::Right        ? TextAlign::Right
+                                                          : TextAlign::Centre;
     style.maxWidth = it.maxWidthPx;
     style.family = it.font;
     const std::string key = it.asset + '\x1f' + it.font + '\x1f' + std::to_string(style.sizePx) + '\x1f' +
-                            std::to_string(static_cast<int>(style.align)) + '\x1f' + std::to_string(style.maxWidth);
+        std::to_string(static_cast<int>(style.align)) + '\x1f' + std::to_string(style.maxWidth);
     auto& entry = textTextures_[key];
     if (!entry) {
         const RenderedText& r = text_.render(it.asset, style);

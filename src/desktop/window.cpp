@@ -90,9 +90,9 @@ void Window::create() {
     if (impl_->fullscreen) {
         impl_->window.create(sf::VideoMode::getDesktopMode(), "Maca", sf::Style::Fullscreen, cs);
     } else {
-        impl_->window.create(sf::VideoMode(static_cast<unsigned>(impl_->windowedSize.x),
-                                           static_cast<unsigned>(impl_->windowedSize.y)),
-                             "Maca", sf::Style::Default, cs);
+        impl_->window.create(
+            sf::VideoMode(static_cast<unsigned>(impl_->windowedSize.x), static_cast<unsigned>(impl_->windowedSize.y)),
+            "Maca", sf::Style::Default, cs);
     }
     setWindowClass(impl_->window.getSystemHandle());
     applyIcon();
@@ -202,8 +202,7 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 }

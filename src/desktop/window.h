@@ -13,8 +13,8 @@
 namespace desktop {
 
 struct WindowCallbacks {
-    std::function<void()> closed;             // the window's close button
-    std::function<void(bool)> paused;         // true on focus lost, false when it comes back
+    std::function<void()> closed;      // the window's close button
+    std::function<void(bool)> paused;  // true on focus lost, false when it comes back
     std::function<void(engine::Vec2)> resized;
 };
 

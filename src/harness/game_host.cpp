@@ -47,8 +47,9 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     engine_->provide<platform::LocalNotifications>(&recordedNotes_);
     engine_->provide<platform::LinkOpener>(&recordedLinks_);
     engine_->provide<platform::ChatHead>(&recordedChatHead_);
-    paths_.dataPath = options_.storePath == ":memory:" ? std::string(".")
-                                                        : std::filesystem::path(options_.storePath).parent_path().string();
+    paths_.dataPath = options_.storePath == ":memory:"
+        ? std::string(".")
+        : std::filesystem::path(options_.storePath).parent_path().string();
     engine_->provide<platform::AppPaths>(&paths_);
     localServices_ = std::make_unique<platform::LocalGameServices>(
         [this] { return store_.get(); }, [this] { return engine_->service<platform::LocalNotifications>(); });
@@ -59,12 +60,11 @@ GameHost::GameHost(HostOptions options, platform::LocalClock& clock) : options_(
     game::registerGame(*engine_);
 
     engine::Engine* e = engine_.get();
-    microphone_ = std::make_unique<platform::MicrophonePermission>(
-        [this] { return store_.get(); },
-        [e] {
-            auto* a = e->system<engine::AudioSystem>();
-            return a && !a->microphone().devices().empty();
-        });
+    microphone_ = std::make_unique<platform::MicrophonePermission>([this] { return store_.get(); },
+                                                                   [e] {
+                                                                       auto* a = e->system<engine::AudioSystem>();
+                                                                       return a && !a->microphone().devices().empty();
+                                                                   });
     auto debug = [e](const std::string& line) { e->log().write(line); };
     desktopHost_ = std::make_unique<platform::DesktopHost>(mailbox_, networkView_, *microphone_, debug);
     desktopSdk_ = std::make_unique<platform::DesktopPublisherSdk>(mailbox_, *microphone_, debug, [e] { e->quit(); });

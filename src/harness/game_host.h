@@ -24,8 +24,8 @@
 namespace harness {
 
 struct HostOptions {
-    std::string assets;            // the assets folder
-    std::string storePath;         // ":memory:" for tests
+    std::string assets;     // the assets folder
+    std::string storePath;  // ":memory:" for tests
     engine::Vec2 screen{540, 960};
     uint64_t seed = 12345;
     bool verbose = false;
@@ -74,12 +74,12 @@ public:
     }
     platform::FakeNotifications& recordedNotifications() { return recordedNotes_; }
     // Pages to open (store pages): recorded in headless runs; the window opens them for real.
-    void setLinkOpener(platform::LinkOpener* l) {
-        engine_->provide<platform::LinkOpener>(l ? l : &recordedLinks_);
-    }
+    void setLinkOpener(platform::LinkOpener* l) { engine_->provide<platform::LinkOpener>(l ? l : &recordedLinks_); }
     platform::FakeLinkOpener& recordedLinks() { return recordedLinks_; }
     // Game services: a local profile kept in the save, unless a test puts its own in.
-    void setGameServices(platform::GameServices* g) { engine_->provide<platform::GameServices>(g ? g : localServices_.get()); }
+    void setGameServices(platform::GameServices* g) {
+        engine_->provide<platform::GameServices>(g ? g : localServices_.get());
+    }
     platform::LocalGameServices& localGameServices() { return *localServices_; }
     const std::string& dataPath() const { return paths_.dataPath; }
     // The cat on the desktop: the wish is recorded in headless runs; the window shows her.

@@ -85,8 +85,8 @@ bool compareStore(const engine::Store& s, const std::string& key, const std::str
         if (t != kNotText) {
             ok = compareTexts(t, op, value, &opOk);
         } else if (!numeric) {
-            *why = "expected store " + key + " " + op + " \"" + value + "\", but it holds a number: " +
-                   describeStoreValue(s, key);
+            *why = "expected store " + key + " " + op + " \"" + value +
+                "\", but it holds a number: " + describeStoreValue(s, key);
             return false;
         } else {
             float f = s.getFloat(key, std::nanf(""));
@@ -94,7 +94,10 @@ bool compareStore(const engine::Store& s, const std::string& key, const std::str
             ok = compareNumbers(have, op, want, &opOk);
         }
     }
-    if (!opOk) { *why = "unknown operator \"" + op + "\" (== != < <= > >=)"; return false; }
+    if (!opOk) {
+        *why = "unknown operator \"" + op + "\" (== != < <= > >=)";
+        return false;
+    }
     if (!ok) *why = "expected store " + key + " " + op + " " + value + ", but it is " + describeStoreValue(s, key);
     return ok;
 }
@@ -109,22 +112,34 @@ std::string describeFlag(const engine::SharedFlags::Value& v) {
 bool compareFlag(engine::Engine& e, const std::string& name, const std::string& op, const std::string& value,
                  std::string* why) {
     auto v = e.flags().get(name);
-    if (!v) { *why = "no shared flag \"" + name + "\""; return false; }
+    if (!v) {
+        *why = "no shared flag \"" + name + "\"";
+        return false;
+    }
     bool opOk = false, ok = false;
     if (auto* b = std::get_if<bool>(&*v)) {
         double want;
         if (value == "true" || value == "false") ok = compareNumbers(*b, op, value == "true", &opOk);
         else if (asNumber(value, want)) ok = compareNumbers(*b ? 1 : 0, op, want, &opOk);
-        else { *why = "expect flag " + name + ": a yes/no flag compares with true or false"; return false; }
+        else {
+            *why = "expect flag " + name + ": a yes/no flag compares with true or false";
+            return false;
+        }
     } else if (auto* s = std::get_if<std::string>(&*v)) {
         ok = compareTexts(*s, op, value, &opOk);
     } else {
         double want;
-        if (!asNumber(value, want)) { *why = "expect flag " + name + ": expected a number to compare with"; return false; }
+        if (!asNumber(value, want)) {
+            *why = "expect flag " + name + ": expected a number to compare with";
+            return false;
+        }
         const double have = std::holds_alternative<int>(*v) ? std::get<int>(*v) : std::get<float>(*v);
         ok = compareNumbers(have, op, want, &opOk);
     }
-    if (!opOk) { *why = "unknown operator \"" + op + "\""; return false; }
+    if (!opOk) {
+        *why = "unknown operator \"" + op + "\"";
+        return false;
+    }
     if (!ok) *why = "expected flag " + name + " " + op + " " + value + ", but it is " + describeFlag(*v);
     return ok;
 }
@@ -132,12 +147,21 @@ bool compareFlag(engine::Engine& e, const std::string& name, const std::string& 
 bool compareText(engine::Engine& e, const std::string& object, const std::string& op, const std::string& value,
                  std::string* why) {
     engine::GameObject* o = e.findIncludingInactive(object);
-    if (!o) { *why = "expect text: no object \"" + object + "\""; return false; }
+    if (!o) {
+        *why = "expect text: no object \"" + object + "\"";
+        return false;
+    }
     auto* t = o->getComponentInChildren<engine::TextRenderer>(true);
-    if (!t) { *why = "expect text: " + object + " shows no text"; return false; }
+    if (!t) {
+        *why = "expect text: " + object + " shows no text";
+        return false;
+    }
     bool opOk = false;
     bool ok = compareTexts(t->text, op, value, &opOk);
-    if (!opOk) { *why = "unknown operator \"" + op + "\" (== != contains)"; return false; }
+    if (!opOk) {
+        *why = "unknown operator \"" + op + "\" (== != contains)";
+        return false;
+    }
     if (!ok) *why = "expected text of " + object + " " + op + " \"" + value + "\", but it is \"" + t->text + "\"";
     return ok;
 }

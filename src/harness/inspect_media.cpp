@@ -14,11 +14,20 @@ namespace harness {
 bool compareAnim(engine::Engine& e, const std::string& object, const std::string& param, const std::string& op,
                  const std::string& value, std::string* why) {
     engine::GameObject* o = e.findIncludingInactive(object);
-    if (!o) { *why = "expect anim: no object \"" + object + "\""; return false; }
+    if (!o) {
+        *why = "expect anim: no object \"" + object + "\"";
+        return false;
+    }
     auto* a = o->getComponentInChildren<engine::Animator>(true);
-    if (!a) { *why = "expect anim: " + object + " has no animator"; return false; }
+    if (!a) {
+        *why = "expect anim: " + object + " has no animator";
+        return false;
+    }
     double have = 0;
-    if (!a->parameter(param, have)) { *why = "expect anim: the animator of " + object + " has no parameter " + param; return false; }
+    if (!a->parameter(param, have)) {
+        *why = "expect anim: the animator of " + object + " has no parameter " + param;
+        return false;
+    }
     double want = 0;
     if (value == "true" || value == "false") want = value == "true";
     else {
@@ -33,7 +42,10 @@ bool compareAnim(engine::Engine& e, const std::string& object, const std::string
     }
     bool opOk = false;
     const bool ok = compareNumbers(have, op, want, &opOk);
-    if (!opOk) { *why = "unknown operator \"" + op + "\""; return false; }
+    if (!opOk) {
+        *why = "unknown operator \"" + op + "\"";
+        return false;
+    }
     if (!ok) {
         std::ostringstream ss;
         ss << "expected anim " << object << " " << param << " " << op << " " << value << ", but it is " << have;
@@ -44,7 +56,10 @@ bool compareAnim(engine::Engine& e, const std::string& object, const std::string
 
 bool checkSound(engine::Engine& e, const std::string& object, int index, bool playing, std::string* why) {
     engine::GameObject* o = e.findIncludingInactive(object);
-    if (!o) { *why = "expect sound: no object \"" + object + "\""; return false; }
+    if (!o) {
+        *why = "expect sound: no object \"" + object + "\"";
+        return false;
+    }
     engine::AudioSource* src = nullptr;
     bool listed = false;
     for (auto& c : o->components())
@@ -55,16 +70,22 @@ bool checkSound(engine::Engine& e, const std::string& object, int index, bool pl
             break;
         }
     if (!listed) src = engine::audioSourceAt(*o, index);
-    if (!src) { *why = "expect sound: " + object + " has no sound " + std::to_string(index); return false; }
+    if (!src) {
+        *why = "expect sound: " + object + " has no sound " + std::to_string(index);
+        return false;
+    }
     if (src->isPlaying() == playing) return true;
     *why = "expected sound " + std::to_string(index) + " of " + object + " " + (playing ? "playing" : "stopped") +
-           ", but it is " + (src->isPlaying() ? "playing" : "stopped");
+        ", but it is " + (src->isPlaying() ? "playing" : "stopped");
     return false;
 }
 
 bool feedMicrophone(engine::Engine& e, const std::string& wavPath, std::string* error) {
     auto* audio = e.system<engine::AudioSystem>();
-    if (!audio) { *error = "no audio system"; return false; }
+    if (!audio) {
+        *error = "no audio system";
+        return false;
+    }
     engine::AudioClip clip;
     try {
         clip = engine::readWav(wavPath);
@@ -74,8 +95,9 @@ bool feedMicrophone(engine::Engine& e, const std::string& wavPath, std::string* 
     }
     // Scripts hear through a scripted microphone: install one the first time.
     auto* mic = dynamic_cast<engine::ScriptedMicrophone*>(&audio->microphone().backend());
-    if (!mic) mic = &static_cast<engine::ScriptedMicrophone&>(
-                  audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
+    if (!mic)
+        mic = &static_cast<engine::ScriptedMicrophone&>(
+            audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
     mic->queue(clip);
     return true;
 }

@@ -30,9 +30,17 @@ std::vector<std::string> ScriptRunner::split(const std::string& line, std::strin
             continue;
         }
         if (c == '#') break;
-        if (c == '"') { inQuote = true; have = true; continue; }
+        if (c == '"') {
+            inQuote = true;
+            have = true;
+            continue;
+        }
         if (c == ' ' || c == '\t' || c == '\r') {
-            if (have) { words.push_back(cur); cur.clear(); have = false; }
+            if (have) {
+                words.push_back(cur);
+                cur.clear();
+                have = false;
+            }
             continue;
         }
         cur += c;
@@ -148,7 +156,10 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     }
     if (c == "store") {
         engine::Store& st = host.store();
-        if (n >= 3 && w[1] == "delete" && n == 3) { st.deleteKey(w[2]); return true; }
+        if (n >= 3 && w[1] == "delete" && n == 3) {
+            st.deleteKey(w[2]);
+            return true;
+        }
         if (n != 4) return fail("usage: store int|float|text KEY VALUE, or store delete KEY");
         if (w[1] == "int") {
             long long v;
@@ -183,7 +194,10 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
     }
     if (c == "expect") return expect(w);
     if (c == "log") {
-        if (n == 2 && w[1] == "clear") { e.log().mark(); return true; }
+        if (n == 2 && w[1] == "clear") {
+            e.log().mark();
+            return true;
+        }
         return fail("usage: log clear");
     }
 
@@ -194,9 +208,9 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         if (!feedMicrophone(e, file(w[1]), &err)) return fail("mic: " + err);
         return true;
     }
-    static const char* const kAppCommands[] = {"wait", "frames", "tap", "press", "move", "release", "drag", "swipe",
-                                               "key", "back", "pause", "resume", "close", "send", "mic",
-                                               "record"};
+    static const char* const kAppCommands[] = {"wait",  "frames", "tap", "press", "move",  "release",
+                                               "drag",  "swipe",  "key", "back",  "pause", "resume",
+                                               "close", "send",   "mic", "record"};
     if (std::find(std::begin(kAppCommands), std::end(kAppCommands), c) == std::end(kAppCommands))
         return fail("unknown command \"" + c + "\"");
     // Everything below needs the app running.
@@ -254,10 +268,24 @@ bool ScriptRunner::command(const std::vector<std::string>& w) {
         d_.key(k);
         return true;
     }
-    if (c == "back") { d_.back(); return true; }
-    if (c == "pause") { host.pause(true); d_.frames(1); return true; }
-    if (c == "resume") { host.pause(false); d_.frames(1); return true; }
-    if (c == "close") { host.close(); return true; }
+    if (c == "back") {
+        d_.back();
+        return true;
+    }
+    if (c == "pause") {
+        host.pause(true);
+        d_.frames(1);
+        return true;
+    }
+    if (c == "resume") {
+        host.pause(false);
+        d_.frames(1);
+        return true;
+    }
+    if (c == "close") {
+        host.close();
+        return true;
+    }
     if (c == "send") {
         if (!args(2, 3, "send OBJECT OPERATION [ARG]")) return false;
         engine::Arg a;
@@ -325,8 +353,10 @@ bool ScriptRunner::expect(const std::vector<std::string>& w) {
         if (e.log().containsSinceMark(w[2])) return true;
         auto lines = e.log().sinceMark();
         std::string tail;
-        for (std::size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i) tail += "\n    " + lines[i];
-        return fail("expected a log line containing \"" + w[2] + "\"; the last lines were:" + (tail.empty() ? " (none)" : tail));
+        for (std::size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i)
+            tail += "\n    " + lines[i];
+        return fail("expected a log line containing \"" + w[2] +
+                    "\"; the last lines were:" + (tail.empty() ? " (none)" : tail));
     }
     if (what == "scene") {
         if (n != 3) return fail("usage: expect scene NAME");
@@ -361,7 +391,8 @@ bool ScriptRunner::expect(const std::vector<std::string>& w) {
         return fail(why);
     }
     if (what == "sound") {
-        if (n != 5 || (w[4] != "playing" && w[4] != "stopped")) return fail("usage: expect sound OBJECT INDEX playing|stopped");
+        if (n != 5 || (w[4] != "playing" && w[4] != "stopped"))
+            return fail("usage: expect sound OBJECT INDEX playing|stopped");
         long long idx;
         if (!integer(w[3], idx)) return fail("expect sound: INDEX must be an integer");
         std::string why;

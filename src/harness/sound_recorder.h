@@ -6,7 +6,9 @@
 
 #include "engine/synth/audio_clip.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace harness {
 

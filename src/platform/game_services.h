@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Store; }
+namespace engine {
+class Store;
+}
 
 namespace platform {
 
@@ -102,8 +104,14 @@ public:
         if (done) done(reportsSucceed);
     }
 
-    struct Progress { std::string id; double percent; };
-    struct Score { std::string board; int64_t score; };
+    struct Progress {
+        std::string id;
+        double percent;
+    };
+    struct Score {
+        std::string board;
+        int64_t score;
+    };
     bool authenticationSucceeds = true;
     bool holdAuthentication = false;
     bool reportsSucceed = true;

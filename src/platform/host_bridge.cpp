@@ -27,9 +27,9 @@ void DesktopHost::attached() {
     // The reward clip is always there to be watched.
     tell("ProverioVideoReklame", player_ ? "ima" : "nema");
     switch (microphone_.state()) {
-    case MicrophonePermission::State::Granted: tell("ImaPermisiju", "microphone"); break;
-    case MicrophonePermission::State::Denied: tell("NemaPermisiju", "microphone"); break;
-    case MicrophonePermission::State::Ask: tell("PrikaziPrviDijalog", "microphone"); break;
+        case MicrophonePermission::State::Granted: tell("ImaPermisiju", "microphone"); break;
+        case MicrophonePermission::State::Denied: tell("NemaPermisiju", "microphone"); break;
+        case MicrophonePermission::State::Ask: tell("PrikaziPrviDijalog", "microphone"); break;
     }
 }
 

@@ -31,8 +31,9 @@ std::vector<std::string> DesktopNotifications::scheduleCommand(int64_t delaySeco
                                                                const std::string& title, const std::string& text) {
     // A delay of nothing or less still has to come after the game has gone.
     const int64_t after = std::max<int64_t>(delaySeconds, 1);
-    return {"systemd-run", "--user", "--on-active=" + std::to_string(after) + "s", "--unit=" + unit,
-            "--collect", "notify-send", notOption(title), notOption(text)};
+    return {"systemd-run",    "--user",       "--on-active=" + std::to_string(after) + "s",
+            "--unit=" + unit, "--collect",    "notify-send",
+            notOption(title), notOption(text)};
 }
 
 std::vector<std::string> DesktopNotifications::cancelCommand() {
@@ -41,9 +42,7 @@ std::vector<std::string> DesktopNotifications::cancelCommand() {
     return {"systemctl", "--user", "stop", std::string(kUnitPrefix) + "*"};
 }
 
-std::vector<std::string> DesktopNotifications::probeCommand() {
-    return {"systemctl", "--user", "show-environment"};
-}
+std::vector<std::string> DesktopNotifications::probeCommand() { return {"systemctl", "--user", "show-environment"}; }
 
 int DesktopNotifications::run(const std::vector<std::string>& argv) const {
     if (hung_) return CommandRunner::kTimedOut;
@@ -61,7 +60,7 @@ bool DesktopNotifications::available() const {
         availability_ = missing.empty() && rc == 0 ? 1 : 0;
         if (!availability_ && logLine_) {
             logLine_(missing.empty() ? "reminders are off on this desktop: no systemd user session (systemctl --user " +
-                                           describe(rc) + ")"
+                             describe(rc) + ")"
                                      : "reminders are off on this desktop: " + missing + " is not installed");
         }
     }

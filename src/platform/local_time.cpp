@@ -67,8 +67,8 @@ static_assert(daysFromCivil(1, 1, 1) * kSecondsPerDay * 10'000'000 == -kUnixEpoc
 static_assert(civilFromDays(-719162).year == 1);
 
 bool sameWallTime(const std::tm& a, const std::tm& b) {
-    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
-           a.tm_hour == b.tm_hour && a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+        a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
 long offsetAt(std::time_t instant) {
@@ -85,14 +85,12 @@ std::time_t firstOccurrence(std::time_t instant, const std::tm& wall) {
         if (other == wall.tm_gmtoff) continue;
         const std::time_t candidate = instant + wall.tm_gmtoff - other;
         std::tm seen{};
-        if (candidate < best && localtime_r(&candidate, &seen) && sameWallTime(seen, wall))
-            best = candidate;
+        if (candidate < best && localtime_r(&candidate, &seen) && sameWallTime(seen, wall)) best = candidate;
     }
     return best;
 }
 
-int64_t localSecondsToInstant(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
-                              int64_t second) {
+int64_t localSecondsToInstant(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second) {
     std::tm tm{};
     tm.tm_year = clampToInt(year - 1900);
     tm.tm_mon = clampToInt(month - 1);
@@ -145,15 +143,15 @@ int64_t fromLocal(const LocalDateTime& local) {
     // Milliseconds carry into seconds first so that mktime sees whole, normalised seconds.
     const int64_t carry = floorDiv(local.millisecond, 1000);
     const int64_t millis = floorMod(local.millisecond, 1000);
-    const int64_t seconds = localSecondsToInstant(local.year, local.month, local.day, local.hour,
-                                                  local.minute, int64_t{local.second} + carry);
+    const int64_t seconds = localSecondsToInstant(local.year, local.month, local.day, local.hour, local.minute,
+                                                  int64_t{local.second} + carry);
     return saturate(static_cast<__int128>(seconds) * kMicrosPerSecond + millis * 1000);
 }
 
 int64_t toSerial(int64_t unixMicros) {
-    const int64_t micros = unixMicros < kMinSerialMicros   ? kMinSerialMicros
-                           : unixMicros > kMaxSerialMicros ? kMaxSerialMicros
-                                                           : unixMicros;
+    const int64_t micros = unixMicros < kMinSerialMicros ? kMinSerialMicros
+        : unixMicros > kMaxSerialMicros                  ? kMaxSerialMicros
+                                                         : unixMicros;
     int64_t ticks = micros * kTicksPerMicrosecond + kUnixEpochTicks;
     // As .NET does: negative universal ticks wrap to just under 2^62, where fromSerial finds
     // them again; the top bit then marks the kind without touching them.
@@ -177,8 +175,7 @@ int64_t fromSerial(int64_t serial) {
     const CivilDate date = civilFromDays(floorDiv(wallSeconds, kSecondsPerDay));
     const int64_t seconds = localSecondsToInstant(date.year, date.month, date.day, secondOfDay / 3600,
                                                   secondOfDay / 60 % 60, secondOfDay % 60);
-    return saturate(static_cast<__int128>(seconds) * kMicrosPerSecond +
-                    floorMod(wallMicros, kMicrosPerSecond));
+    return saturate(static_cast<__int128>(seconds) * kMicrosPerSecond + floorMod(wallMicros, kMicrosPerSecond));
 }
 
 bool isSerialInRange(int64_t serial) {
@@ -207,14 +204,13 @@ std::optional<int64_t> parseClockText(const std::string& text) {
     const char* p = text.data();
     const char* end = p + text.size();
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!readNumber(p, end, 4, year) || !expect(p, end, '-') || !readNumber(p, end, 2, month) ||
-        !expect(p, end, '-') || !readNumber(p, end, 2, day) || !expect(p, end, 'T') ||
-        !readNumber(p, end, 2, hour) || !expect(p, end, ':') || !readNumber(p, end, 2, minute))
+    if (!readNumber(p, end, 4, year) || !expect(p, end, '-') || !readNumber(p, end, 2, month) || !expect(p, end, '-') ||
+        !readNumber(p, end, 2, day) || !expect(p, end, 'T') || !readNumber(p, end, 2, hour) || !expect(p, end, ':') ||
+        !readNumber(p, end, 2, minute))
         return std::nullopt;
     if (p != end && (!expect(p, end, ':') || !readNumber(p, end, 2, second))) return std::nullopt;
     if (p != end) return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return fromLocal({year, month, day, hour, minute, second});
 }

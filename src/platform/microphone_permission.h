@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 
-namespace engine { class Store; }
+namespace engine {
+class Store;
+}
 
 namespace platform {
 

@@ -41,7 +41,9 @@ public:
     void call(const std::string& method, const std::string& argument) override;
 
 private:
-    void answer(const std::string& method, const std::string& argument) { mailbox_.post({"AndroidObj", method, argument}); }
+    void answer(const std::string& method, const std::string& argument) {
+        mailbox_.post({"AndroidObj", method, argument});
+    }
     HostMailbox& mailbox_;
     MicrophonePermission& microphone_;
     LogLine log_;

@@ -19,7 +19,10 @@ public:
         saved.push_back({path, scale});
         return true;
     }
-    struct Shot { std::string path; int scale; };
+    struct Shot {
+        std::string path;
+        int scale;
+    };
     std::vector<Shot> saved;
 };
 

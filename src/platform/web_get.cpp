@@ -90,7 +90,8 @@ void fetch(const std::string& url, int timeoutMs, const std::string& caFile, std
 
 }  // namespace
 
-CurlWebGet::CurlWebGet(std::string caFile) : caFile_(std::move(caFile)), cancel_(std::make_shared<std::atomic<bool>>(false)) {
+CurlWebGet::CurlWebGet(std::string caFile)
+    : caFile_(std::move(caFile)), cancel_(std::make_shared<std::atomic<bool>>(false)) {
     std::call_once(gCurlOnce, [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         // A peer that hangs up mid-write must cost a failed request, not the process: with
@@ -112,7 +113,10 @@ std::shared_ptr<const WebReply> CurlWebGet::get(const std::string& url, int time
         x.thread.join();
         return true;
     });
-    running_.push_back({std::thread([url, timeoutMs, ca = caFile_, cancel = cancel_, r] { fetch(url, timeoutMs, ca, cancel.get(), r); }), r});
+    running_.push_back({std::thread([url, timeoutMs, ca = caFile_, cancel = cancel_, r] {
+                            fetch(url, timeoutMs, ca, cancel.get(), r);
+                        }),
+                        r});
     return r;
 }
 

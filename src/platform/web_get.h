@@ -12,10 +12,10 @@ namespace platform {
 struct WebReply {
     std::atomic<bool> done{false};
     // Set before `done`; read only once `done` is true.
-    bool ok = false;   // a reply came, with a status in 200..299
-    long status = 0;   // the HTTP status, 0 when none came
+    bool ok = false;  // a reply came, with a status in 200..299
+    long status = 0;  // the HTTP status, 0 when none came
     std::string body;
-    std::string error; // why it failed, for the log
+    std::string error;  // why it failed, for the log
 };
 
 class WebGet {
@@ -51,7 +51,10 @@ public:
 private:
     std::string caFile_;
     std::shared_ptr<std::atomic<bool>> cancel_;
-    struct Running { std::thread thread; std::shared_ptr<const WebReply> reply; };
+    struct Running {
+        std::thread thread;
+        std::shared_ptr<const WebReply> reply;
+    };
     std::vector<Running> running_;
 };
 

@@ -17,22 +17,22 @@ class ArtPipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("maca-art-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("maca-art-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "assets/art");
         root_ = (dir_ / "assets").string();
         cache_ = (dir_ / "cache").string();
         // A wall of one colour, and a half-transparent square: one is opaque, one is not.
-        write("art/wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                              R"(<rect width="20" height="20" fill="#ff0000"/></svg>)");
-        write("art/glass.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                               R"(<rect width="20" height="20" fill="#0000ff" fill-opacity="0.5"/></svg>)");
+        write("art/wall.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+              R"(<rect width="20" height="20" fill="#ff0000"/></svg>)");
+        write("art/glass.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+              R"(<rect width="20" height="20" fill="#0000ff" fill-opacity="0.5"/></svg>)");
     }
     void TearDown() override { fs::remove_all(dir_); }
-    void write(const std::string& rel, const std::string& text) {
-        std::ofstream(fs::path(root_) / rel) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(fs::path(root_) / rel) << text; }
 
     fs::path dir_;
     std::string root_, cache_;
@@ -77,8 +77,9 @@ TEST_F(ArtPipelineTest, TheDiskCacheServesTheNextRunUntilTheFileChanges) {
     }
     // New art under the same name: drawn again, never the old picture.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    write("art/wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                          R"(<rect width="20" height="20" fill="#00ff00"/></svg>)");
+    write("art/wall.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+          R"(<rect width="20" height="20" fill="#00ff00"/></svg>)");
     ArtPipeline p(root_, cache_, 1);
     auto changed = p.take({"art/wall.svg", 16, 16}, true);
     ASSERT_NE(changed, nullptr);

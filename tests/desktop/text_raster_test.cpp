@@ -109,9 +109,7 @@ TEST(ScriptMix, SharesOneBaselineAcrossFonts) {
     EXPECT_GE(layout.lineHeight, 20 * 1.2);
 }
 
-int inkWidth(const std::string& s, const TextStyle& style = {24}) {
-    return text().render(s, style).metrics.width;
-}
+int inkWidth(const std::string& s, const TextStyle& style = {24}) { return text().render(s, style).metrics.width; }
 
 TEST(TextMetrics, WidthGrowsWithTheText) {
     EXPECT_LT(inkWidth("M"), inkWidth("Mač"));
@@ -170,12 +168,11 @@ TEST_P(Wrapping, BreaksIntoMoreLinesThatFit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, Wrapping,
-    ::testing::Values(WrapCase{"Words", "Maca spava na toplom kauču u dnevnoj sobi", 120, 3},
-                      WrapCase{"Chinese", "小猫在温暖的沙发上睡觉", 70, 3},
-                      WrapCase{"ThaiWithoutSpaces", "แมวน่ารักนอนหลับอยู่บนโซฟา", 60, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, Wrapping,
+                         ::testing::Values(WrapCase{"Words", "Maca spava na toplom kauču u dnevnoj sobi", 120, 3},
+                                           WrapCase{"Chinese", "小猫在温暖的沙发上睡觉", 70, 3},
+                                           WrapCase{"ThaiWithoutSpaces", "แมวน่ารักนอนหลับอยู่บนโซฟา", 60, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wrapping, NarrowerThanAnyLetterPutsEachClusterOnItsOwnLine) {
     // Marks never leave their base, and the space between the words is dropped at the break.
@@ -279,7 +276,11 @@ TEST(TextRasterizer, TriesGivenFontFilesFirst) {
 
 // A text's font (the Thai font a loader gives Thai texts) draws what it has; the rest falls back.
 TEST(TextRasterizer, TheStylesFamilyDrawsWhatItHas) {
-    struct Case { const char* family; const char* thai; const char* latin; };
+    struct Case {
+        const char* family;
+        const char* thai;
+        const char* latin;
+    };
     const Case cases[] = {
         {"Noto Serif Thai", "Noto Serif Thai", "Noto Sans"},  // fonts-noto-core; it has no Latin letters
         {"", "Noto Sans Thai", "Noto Sans"},
@@ -301,10 +302,11 @@ TEST(TextRasterizer, TheStylesFamilyDrawsWhatItHas) {
 // characters around each cluster, so each cut has to be found (the sanitizer build watches).
 TEST(TextRasterizer, SurvivesBrokenUtf8) {
     const char* const broken[] = {
-        "Ma\xC3\x28" "ca\xF0\x9F",       // a lead byte without its tail; a cut-off ending
-        "\xED\xA0\x80 ma\xED\xBF\xBF",   // surrogates
-        "\xC0\xAF\xE0\x80\xAF mi\xC1",    // overlong forms
-        "\xE2\x82 \xF4\x90\x80\x80 \xFF",  // a cut-off middle, beyond U+10FFFF, never a lead
+        "Ma\xC3\x28"
+        "ca\xF0\x9F",                          // a lead byte without its tail; a cut-off ending
+        "\xED\xA0\x80 ma\xED\xBF\xBF",         // surrogates
+        "\xC0\xAF\xE0\x80\xAF mi\xC1",         // overlong forms
+        "\xE2\x82 \xF4\x90\x80\x80 \xFF",      // a cut-off middle, beyond U+10FFFF, never a lead
         "\x80\x80\x80 \xD9\x85\xD8 \xE0\xB8",  // stray tails, cut Arabic and Thai
     };
     for (const char* s : broken) {
@@ -327,9 +329,9 @@ TEST(BitmapOffset, PutsTheBoxPointOnTheAnchor) {
     m.originX = 2;
     m.originY = 3;
     const AnchorCase cases[] = {
-        {TextAnchor::UpperLeft, -2, -3},     {TextAnchor::UpperCentre, -52, -3},  {TextAnchor::UpperRight, -102, -3},
-        {TextAnchor::MiddleLeft, -2, -23},   {TextAnchor::MiddleCentre, -52, -23}, {TextAnchor::MiddleRight, -102, -23},
-        {TextAnchor::LowerLeft, -2, -43},    {TextAnchor::LowerCentre, -52, -43},  {TextAnchor::LowerRight, -102, -43},
+        {TextAnchor::UpperLeft, -2, -3},   {TextAnchor::UpperCentre, -52, -3},   {TextAnchor::UpperRight, -102, -3},
+        {TextAnchor::MiddleLeft, -2, -23}, {TextAnchor::MiddleCentre, -52, -23}, {TextAnchor::MiddleRight, -102, -23},
+        {TextAnchor::LowerLeft, -2, -43},  {TextAnchor::LowerCentre, -52, -43},  {TextAnchor::LowerRight, -102, -43},
     };
     for (const AnchorCase& c : cases) {
         const engine::Vec2 offset = bitmapOffset(m, c.anchor);

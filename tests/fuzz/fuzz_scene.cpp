@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         world->loadScene("fuzz");
         for (int i = 0; i < 3; ++i) world->step(1.0 / 60.0);
-    } catch (const engine::SceneError&) {
-    }
+    } catch (const engine::SceneError&) {}
     world->unloadEverything();
     return 0;
 }

@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const engine::AudioClip clip = engine::renderRecipe(recipe, "fuzz");
         for (float s : clip.samples)
             if (!std::isfinite(s)) __builtin_trap();
-    } catch (const engine::SoundError&) {
-    }
+    } catch (const engine::SoundError&) {}
     return 0;
 }

@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = folder + "/maca.db";
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) std::filesystem::remove(e.path(), ec);
-    { engine::Store make(path, [](const std::string&) {}); }  // an empty store of our shape
+    {
+        engine::Store make(path, [](const std::string&) {});
+    }  // an empty store of our shape
 
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) __builtin_trap();

@@ -20,8 +20,8 @@ inline void otvori(harness::TestGame& g, int potrebe = 80, int cistoca = 80) {
         s.setInt(k, potrebe);
     s.setInt("EnergijaKupatilo", cistoca);
     s.setString("OstavljenDaSpava", "ne");
-    for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                          "StaroVremeKuhinja", "StaroVremeKupatilo"})
+    for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                          "StaroVremeKupatilo"})
         game::upisiVreme(s, k, g.clock().now());
     g.scene("glavna");
     bezAntika(g);

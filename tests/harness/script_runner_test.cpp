@@ -60,11 +60,11 @@ TEST_P(ScriptErrors, StopWithTheLineWhatWasExpectedAndWhatWasThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrors,
-    ::testing::Values(BadLine{"store int a 1\nexpect store a == 2", "t.maca:2: expected store a == 2, but it is 1 (int)"},
+    ::testing::Values(BadLine{"store int a 1\nexpect store a == 2",
+                              "t.maca:2: expected store a == 2, but it is 1 (int)"},
                       BadLine{"dance", "t.maca:1: unknown command \"dance\""},
                       BadLine{"tap DugmeKuhinja", "needs a running app"},
-                      BadLine{"clock yesterday", "not a local time"},
-                      BadLine{"store int a x", "is not an integer"},
+                      BadLine{"clock yesterday", "not a local time"}, BadLine{"store int a x", "is not an integer"},
                       BadLine{"launch\ntap Nobody", "t.maca:2: tap: no active object \"Nobody\""},
                       BadLine{"launch\nexpect log \"never written\"", "expected a log line containing"},
                       BadLine{"launch\nexpect flag KontrolaMacke.GladnaMacka == true", "but it is false"},

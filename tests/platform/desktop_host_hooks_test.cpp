@@ -20,8 +20,8 @@ struct Hooks : ::testing::Test {
     platform::FakeLinkOpener links;
     platform::FakeChatHead cat;
     platform::FakeClipboard clipboard;
-    std::map<std::string, std::string> pages{{"rate", "https://example.org/rate"}, {"mail", "mailto:hi@example.org"},
-                                             {"privacy", "file:///etc/passwd"}};
+    std::map<std::string, std::string> pages{
+        {"rate", "https://example.org/rate"}, {"mail", "mailto:hi@example.org"}, {"privacy", "file:///etc/passwd"}};
     void SetUp() override {
         host.setServices({[this] { return &links; }, [this] { return &cat; }, [this] { return &clipboard; },
                           [this](const std::string& p) { return pages.count(p) ? pages[p] : std::string(); }});
@@ -32,10 +32,11 @@ TEST_F(Hooks, PagesOpenFromTheConfigurationAndNothingElseDoes) {
     host.call("RateLink", "");
     host.call("RateUS", "");
     host.call("MailUS", "");
-    host.call("FaceLike", "");  // no address
+    host.call("FaceLike", "");     // no address
     host.call("PrivacyLink", "");  // not an address that may be opened
-    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://example.org/rate", "https://example.org/rate",
-                                                      "mailto:hi@example.org"}));
+    EXPECT_EQ(
+        links.opened,
+        (std::vector<std::string>{"https://example.org/rate", "https://example.org/rate", "mailto:hi@example.org"}));
     EXPECT_EQ(links.refused, std::vector<std::string>{"file:///etc/passwd"});
     bool said = false;
     for (auto& l : lines) said = said || l.find("FaceLike: no address") != std::string::npos;
@@ -55,10 +56,11 @@ TEST(Links, OnlyHttpsAndOneMailAddressMayBeOpened) {
         const char* address;
         bool ok;
     };
-    for (const Case c : {Case{"https://example.org/x", true}, Case{"mailto:hi@example.org", true},
-                         Case{"mailto:hi@example.org?subject=Maca", true}, Case{"mailto:nobody", false},
-                         Case{"mailto:a@b@c", false}, Case{"mailto:@example.org", false}, Case{"http://example.org", false},
-                         Case{"https://", false}, Case{"https://x y", false}, Case{"file:///etc/passwd", false}})
+    for (const Case c :
+         {Case{"https://example.org/x", true}, Case{"mailto:hi@example.org", true},
+          Case{"mailto:hi@example.org?subject=Maca", true}, Case{"mailto:nobody", false}, Case{"mailto:a@b@c", false},
+          Case{"mailto:@example.org", false}, Case{"http://example.org", false}, Case{"https://", false},
+          Case{"https://x y", false}, Case{"file:///etc/passwd", false}})
         EXPECT_EQ(platform::LinkOpener::allowed(c.address), c.ok) << c.address;
 }
 

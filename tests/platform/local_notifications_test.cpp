@@ -51,9 +51,7 @@ private:
 class Desktop : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("maca-notif-" + std::to_string(getpid()) + "-" +
-                testName());
+        dir_ = fs::temp_directory_path() / ("maca-notif-" + std::to_string(getpid()) + "-" + testName());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         list_ = (dir_ / "podsetnici").string();
@@ -61,8 +59,9 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     DesktopNotifications make(const std::string& runId = "r1") {
-        return DesktopNotifications(list_, [this](const std::string& l) { logged_.push_back(l); },
-                                    std::make_unique<ScriptedRunner>(state_), runId);
+        return DesktopNotifications(
+            list_, [this](const std::string& l) { logged_.push_back(l); }, std::make_unique<ScriptedRunner>(state_),
+            runId);
     }
     std::vector<std::string> remembered() const {
         std::vector<std::string> out;
@@ -83,11 +82,17 @@ TEST_F(Desktop, SchedulesATransientUserTimerRunningNotifySend) {
     n.schedule(1800, "Maca", "Your kitty can barely keep her eyes open.");
     n.schedule(0, "Maca", "-5% sleep; $(rm -rf ~)");
     const Argv probe{"systemctl", "--user", "show-environment"};
-    const Argv first{"systemd-run", "--user", "--on-active=1800s", "--unit=maca-reminder-r1-0", "--collect",
-                     "notify-send", "Maca", "Your kitty can barely keep her eyes open."};
+    const Argv first{"systemd-run",
+                     "--user",
+                     "--on-active=1800s",
+                     "--unit=maca-reminder-r1-0",
+                     "--collect",
+                     "notify-send",
+                     "Maca",
+                     "Your kitty can barely keep her eyes open."};
     // Never a shell, so the text stays a text; a leading dash is kept from reading as an option.
-    const Argv second{"systemd-run", "--user", "--on-active=1s", "--unit=maca-reminder-r1-1", "--collect",
-                      "notify-send", "Maca", "\u2060-5% sleep; $(rm -rf ~)"};
+    const Argv second{"systemd-run", "--user",      "--on-active=1s", "--unit=maca-reminder-r1-1",
+                      "--collect",   "notify-send", "Maca",           "\u2060-5% sleep; $(rm -rf ~)"};
     EXPECT_EQ(state_.ran, (std::vector<Argv>{probe, first, second}));
     EXPECT_EQ(remembered(), (std::vector<std::string>{"maca-reminder-r1-0", "maca-reminder-r1-1"}));
     EXPECT_TRUE(logged_.empty());
@@ -98,8 +103,9 @@ TEST_F(Desktop, TheNextRunWithdrawsTheRememberedTimersFirst) {
     state_.ran.clear();
     auto next = make("r2");
     next.cancelAll();
-    EXPECT_EQ(state_.ran, (std::vector<Argv>{DesktopNotifications::probeCommand(),
-                                             Argv{"systemctl", "--user", "stop", "maca-reminder-*"}}));
+    EXPECT_EQ(state_.ran,
+              (std::vector<Argv>{DesktopNotifications::probeCommand(),
+                                 Argv{"systemctl", "--user", "stop", "maca-reminder-*"}}));
     EXPECT_FALSE(fs::exists(list_));
     state_.ran.clear();
     next.cancelAll();  // nothing left to withdraw: no process at all

@@ -30,8 +30,8 @@ TEST(LocalTime, BelgradeIsOneHourAheadInWinterAndTwoInSummer) {
 TEST(LocalTime, RoundTripsKeepMilliseconds) {
     ScopedZone zone("Europe/Belgrade");
     const LocalDateTime times[] = {
-        {2026, 1, 15, 12, 0, 0, 0},   {2026, 7, 1, 9, 30, 15, 999}, {2024, 2, 29, 23, 59, 59, 1},
-        {1969, 12, 31, 23, 59, 59, 500}, {1900, 6, 1, 0, 0, 0, 250}, {2100, 12, 31, 0, 0, 0, 0},
+        {2026, 1, 15, 12, 0, 0, 0},      {2026, 7, 1, 9, 30, 15, 999}, {2024, 2, 29, 23, 59, 59, 1},
+        {1969, 12, 31, 23, 59, 59, 500}, {1900, 6, 1, 0, 0, 0, 250},   {2100, 12, 31, 0, 0, 0, 0},
     };
     for (const LocalDateTime& t : times) {
         const int64_t instant = fromLocal(t);
@@ -62,8 +62,8 @@ TEST(LocalTime, ATimeInTheSpringGapMovesForward) {
 //   day 20751 (2026-01-01 + 297) * 86400 + 1800 = 1792888200
 TEST(LocalTime, ATimeInTheRepeatedAutumnHourIsItsFirstOccurrence) {
     ScopedZone zone("Europe/Belgrade");
-    const LocalDateTime primers[] = {{2026, 1, 15, 12, 0, 0}, {2026, 7, 1, 12, 0, 0},
-                                     {2026, 10, 25, 3, 30, 0}, {2026, 10, 25, 1, 30, 0}};
+    const LocalDateTime primers[] = {
+        {2026, 1, 15, 12, 0, 0}, {2026, 7, 1, 12, 0, 0}, {2026, 10, 25, 3, 30, 0}, {2026, 10, 25, 1, 30, 0}};
     for (const LocalDateTime& primer : primers) {
         fromLocal(primer);  // mktime remembers the offset it last used
         EXPECT_EQ(fromLocal({2026, 10, 25, 2, 30, 0}), 1792888200 * kMicros)

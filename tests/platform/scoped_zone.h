@@ -16,10 +16,8 @@ public:
         tzset();
     }
     ~ScopedZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
     }
     ScopedZone(const ScopedZone&) = delete;

@@ -82,17 +82,20 @@ TEST(SerialTime, ReadsUniversalAndUnspecifiedKindsToo) {
     EXPECT_EQ(fromSerial(5'250'870'896'427'387'904), instant);
     EXPECT_EQ(fromSerial(639'184'950'000'000'000), instant);
     // .NET's fourth kind (local, flagged as the second pass of a repeated hour) reads as local.
-    EXPECT_EQ(fromSerial(static_cast<int64_t>(static_cast<uint64_t>(toSerial(instant)) | (1ull << 62))),
-              instant);
+    EXPECT_EQ(fromSerial(static_cast<int64_t>(static_cast<uint64_t>(toSerial(instant)) | (1ull << 62))), instant);
     // Ticks below a microsecond are dropped.
     EXPECT_EQ(fromSerial(5'250'870'896'427'387'904 + 9), instant);
 }
 
 TEST(SerialTime, RoundTripsAcrossTheRange) {
     const int64_t instants[] = {
-        0, -1, 1, 1'797'933'600'000'000, -62'135'596'800'000'000 /* 0001-01-01 UTC */,
-        -62'135'596'800'000'000 - 1,                      // just before: negative ticks
-        -62'135'596'800'000'000 - 86'399'999'999,          // a day before, less a microsecond
+        0,
+        -1,
+        1,
+        1'797'933'600'000'000,
+        -62'135'596'800'000'000 /* 0001-01-01 UTC */,
+        -62'135'596'800'000'000 - 1,               // just before: negative ticks
+        -62'135'596'800'000'000 - 86'399'999'999,  // a day before, less a microsecond
         253'402'300'799'999'999 /* 9999-12-31 23:59:59.999999 UTC */,
     };
     for (int64_t instant : instants) {
@@ -110,12 +113,19 @@ TEST(SerialTime, InstantsBeyondTheRangeAreClampedToItsEnds) {
 
 TEST(SerialTime, ParseRejectsTextThatIsNotAStamp) {
     const char* bad[] = {
-        "", " -8584036732854775808", "-8584036732854775808 ", "+5", "-", "abc", "12x", "1e9",
-        "9223372036854775808",    // beyond int64
+        "",
+        " -8584036732854775808",
+        "-8584036732854775808 ",
+        "+5",
+        "-",
+        "abc",
+        "12x",
+        "1e9",
+        "9223372036854775808",  // beyond int64
         "-9223372036854775809",
-        "7767064994427387904",    // universal ticks past 9999-12-31 (2^62 + 3,155,378,976e9)
-        "-5223372036854775808",   // local, ticks 4e18: past 9999 and not a wrapped negative
-        "3155378976000000000",    // no kind, past 9999-12-31
+        "7767064994427387904",   // universal ticks past 9999-12-31 (2^62 + 3,155,378,976e9)
+        "-5223372036854775808",  // local, ticks 4e18: past 9999 and not a wrapped negative
+        "3155378976000000000",   // no kind, past 9999-12-31
     };
     for (const char* text : bad) EXPECT_FALSE(parseSerialText(text).has_value()) << '"' << text << '"';
 }

@@ -57,7 +57,7 @@ bool readCache(const std::string& file, const ArtKey& key, ArtBitmap& out) {
 void writeCache(const std::string& file, const ArtBitmap& b) {
     // Written aside and renamed, so another copy of the game never reads half a file.
     const std::string tmp = file + ".tmp" + std::to_string(::getpid()) + "-" +
-                            std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
+        std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         if (!f) return;
@@ -143,11 +143,11 @@ void ArtPipeline::trimCache(const std::string& dir, std::uintmax_t maxBytes) {
 
 std::string ArtPipeline::cacheFile(const ArtKey& key, const std::string& fullPath) const {
     // Keyed by the file, its size and time as well as the size asked: changed art is drawn anew.
-    struct stat st{};
+    struct stat st {};
     if (::stat(fullPath.c_str(), &st) != 0) return {};
     const std::string id = key.path + '\n' + std::to_string(key.width) + 'x' + std::to_string(key.height) + '\n' +
-                           std::to_string(st.st_size) + '\n' + std::to_string(st.st_mtim.tv_sec) + '.' +
-                           std::to_string(st.st_mtim.tv_nsec);
+        std::to_string(st.st_size) + '\n' + std::to_string(st.st_mtim.tv_sec) + '.' +
+        std::to_string(st.st_mtim.tv_nsec);
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.art", static_cast<unsigned long long>(fnv(id)));
     return cacheDir_ + "/" + name;

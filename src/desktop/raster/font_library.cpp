@@ -27,15 +27,14 @@ namespace {
 // Tried in this order for every character; the first that has a glyph draws it. Noto Sans carries Latin,
 // Greek, Cyrillic and Vietnamese; the script families fill in the rest; WenQuanYi covers the Chinese texts.
 const char* const kFamilies[] = {
-    "Noto Sans",           "Noto Sans Thai",      "Noto Sans Arabic",     "Noto Naskh Arabic",
-    "Noto Sans Hebrew",    "Noto Sans Devanagari", "Noto Sans Georgian",  "Noto Sans Armenian",
-    "WenQuanYi Micro Hei", "Noto Sans CJK SC",    "DejaVu Sans",          "Noto Sans Symbols",
+    "Noto Sans",           "Noto Sans Thai",       "Noto Sans Arabic",   "Noto Naskh Arabic",
+    "Noto Sans Hebrew",    "Noto Sans Devanagari", "Noto Sans Georgian", "Noto Sans Armenian",
+    "WenQuanYi Micro Hei", "Noto Sans CJK SC",     "DejaVu Sans",        "Noto Sans Symbols",
     "Noto Sans Symbols2",
 };
 
 // Not every Arabic font maps the presentation-form code points; these are tried for that range.
-const char* const kArabicFormsFamilies[] = {"Noto Sans Arabic", "Noto Naskh Arabic", "Noto Kufi Arabic",
-                                            "DejaVu Sans"};
+const char* const kArabicFormsFamilies[] = {"Noto Sans Arabic", "Noto Naskh Arabic", "Noto Kufi Arabic", "DejaVu Sans"};
 
 bool sameName(const std::string& a, const char* b) {
     const std::string_view bv(b);

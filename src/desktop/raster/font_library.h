@@ -56,8 +56,8 @@ private:
 
     FT_LibraryRec_* freetype_ = nullptr;
     std::vector<std::unique_ptr<Face>> faces_;
-    int explicitFaces_ = 0;    // faces_[0 .. explicitFaces_) came from preferredFontFiles
-    int arabicForms_ = -1;     // the font preferred for Arabic presentation forms
+    int explicitFaces_ = 0;  // faces_[0 .. explicitFaces_) came from preferredFontFiles
+    int arabicForms_ = -1;   // the font preferred for Arabic presentation forms
     std::unordered_map<char32_t, int> choice_;
     std::unordered_map<std::string, int> families_;
 };

@@ -10,7 +10,7 @@
 namespace desktop {
 
 struct GlyphImage {
-    int left = 0, top = 0;      // bitmap position from the pen: right of it, and up from the baseline
+    int left = 0, top = 0;  // bitmap position from the pen: right of it, and up from the baseline
     int width = 0, rows = 0;
     std::vector<uint8_t> alpha;  // width * rows coverage values
     // The tight box of inked pixels relative to the pen (x right, y down); empty when inkRight <= inkLeft.

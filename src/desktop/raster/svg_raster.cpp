@@ -125,8 +125,8 @@ const Bitmap* SvgRasterizer::rasterize(const std::string& path, int widthPx, int
     Document* doc = document(path);
     if (!doc->handle) return fail(path, doc->error);
     if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSide || heightPx > kMaxSide) {
-        const std::string reason =
-            "cannot rasterise at " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " pixels";
+        const std::string reason = "cannot rasterise at " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
+            " pixels";
         failedSizes_.emplace(key, reason);
         return fail(path, reason);
     }
@@ -167,13 +167,13 @@ cairo_surface_t* SvgRasterizer::draw(Document& doc, int widthPx, int heightPx, s
     return surface;
 }
 
-bool SvgRasterizer::renderPremultiplied(const std::string& path, int widthPx, int heightPx,
-                                        std::vector<uint8_t>& rgba, bool& opaque) {
+bool SvgRasterizer::renderPremultiplied(const std::string& path, int widthPx, int heightPx, std::vector<uint8_t>& rgba,
+                                        bool& opaque) {
     Document* doc = document(path);
     if (!doc->handle) return fail(path, doc->error), false;
     if (widthPx <= 0 || heightPx <= 0 || widthPx > kMaxSide || heightPx > kMaxSide)
-        return fail(path, "cannot rasterise at " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
-                              " pixels"),
+        return fail(path,
+                    "cannot rasterise at " + std::to_string(widthPx) + "x" + std::to_string(heightPx) + " pixels"),
                false;
     std::string reason;
     cairo_surface_t* surface = draw(*doc, widthPx, heightPx, reason);

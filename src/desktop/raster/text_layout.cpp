@@ -28,7 +28,7 @@ struct Group {
     size_t begin, end;  // glyph indices
     int32_t advance;
     bool space;
-    bool breakBefore;   // a line may end between the previous group and this one
+    bool breakBefore;  // a line may end between the previous group and this one
 };
 
 struct Line {
@@ -45,17 +45,17 @@ bool isBreakingSpace(char32_t c) {
 
 bool clingsToBase(char32_t c) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
-    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
-    default: return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+        default: return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
     }
 }
 
 // Chinese (and Japanese) lines may break between any two characters, not only at spaces.
 bool isIdeographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x3FFFF);
+        (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 bool mayNotStartLine(char32_t c) {
@@ -110,7 +110,8 @@ private:
             }
             int face = fonts_.hasChar(preferred_, c) ? preferred_ : fonts_.faceFor(c);
             if (face < 0) face = follows ? run->face : fonts_.primaryFace();
-            if (follows && face == run->face && (isNeutral(script) || isNeutral(run->script) || script == run->script)) {
+            if (follows && face == run->face &&
+                (isNeutral(script) || isNeutral(run->script) || script == run->script)) {
                 if (isNeutral(run->script)) run->script = script;
                 run->end = i + 1;
                 continue;
@@ -141,8 +142,8 @@ private:
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
         for (unsigned g = 0; g < count; ++g)
-            out.push_back({run.face, info[g].codepoint, info[g].cluster, pos[g].x_advance, pos[g].x_offset,
-                           pos[g].y_offset});
+            out.push_back(
+                {run.face, info[g].codepoint, info[g].cluster, pos[g].x_advance, pos[g].x_offset, pos[g].y_offset});
     }
 
     FontLibrary& fonts_;
@@ -233,8 +234,7 @@ TextLayout TextLayouter::layout(std::string_view text, const TextStyle& style) {
         for (size_t k = 1; k < groups.size(); ++k) {
             const char32_t before = lastChar(k - 1), after = firstChar(groups[k]);
             groups[k].breakBefore = groups[k - 1].space || groups[k].space ||
-                                    (!mayNotStartLine(after) && !mayNotEndLine(before) &&
-                                     (isIdeographic(before) || isIdeographic(after)));
+                (!mayNotStartLine(after) && !mayNotEndLine(before) && (isIdeographic(before) || isIdeographic(after)));
         }
 
         // Right-to-left text arrives in visual order: its first words are at the right end, so lines are

@@ -14,7 +14,7 @@ namespace desktop {
 enum class TextAlign { Left, Centre, Right };
 
 struct TextStyle {
-    float sizePx = 16;   // em size in pixels
+    float sizePx = 16;  // em size in pixels
     TextAlign align = TextAlign::Left;
     float maxWidth = 0;  // wrap lines longer than this many pixels; 0 never wraps
     // A font family that draws every character it has, ahead of the usual list; "" for none.
@@ -33,8 +33,8 @@ struct GlyphPlacement {
     uint32_t glyph = 0;    // glyph id in that font; 0 is the font's "missing" box
     uint32_t cluster = 0;  // byte offset in the string of the first character this glyph draws
     int line = 0;
-    int x = 0, y = 0;      // pen position in whole pixels in the layout box; y is the line's baseline
-    int phase = 0;         // extra quarter pixels to the right of x
+    int x = 0, y = 0;  // pen position in whole pixels in the layout box; y is the line's baseline
+    int phase = 0;     // extra quarter pixels to the right of x
     // Inked pixels in layout-box coordinates (y down); empty for spaces.
     int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     bool hasInk() const { return inkRight > inkLeft && inkBottom > inkTop; }

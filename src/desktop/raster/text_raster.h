@@ -15,14 +15,20 @@
 namespace desktop {
 
 enum class TextAnchor {
-    UpperLeft, UpperCentre, UpperRight,
-    MiddleLeft, MiddleCentre, MiddleRight,
-    LowerLeft, LowerCentre, LowerRight,
+    UpperLeft,
+    UpperCentre,
+    UpperRight,
+    MiddleLeft,
+    MiddleCentre,
+    MiddleRight,
+    LowerLeft,
+    LowerCentre,
+    LowerRight,
 };
 
 struct TextMetrics {
-    int width = 0, height = 0;   // the layout box: widest line, lines times line height
-    int baseline = 0;            // from the top of the box down to the first line's baseline
+    int width = 0, height = 0;  // the layout box: widest line, lines times line height
+    int baseline = 0;           // from the top of the box down to the first line's baseline
     int lineHeight = 0;
     int lines = 0;
     int originX = 0, originY = 0;  // the box's top-left corner inside the bitmap (ink may overhang the box)

@@ -60,8 +60,9 @@ void Animator::set(std::string_view name, ParameterType as, double value) {
     if (i < 0) return;
     const ParameterType type = controller_->parameters[static_cast<std::size_t>(i)].type;
     if (type != as)
-        warnOnce(std::string(name), label("Animator") + ": parameter \"" + std::string(name) + "\" is " +
-                                        parameterTypeName(type) + ", set as " + parameterTypeName(as));
+        warnOnce(std::string(name),
+                 label("Animator") + ": parameter \"" + std::string(name) + "\" is " + parameterTypeName(type) +
+                     ", set as " + parameterTypeName(as));
     switch (type) {
         case ParameterType::Int: value = static_cast<double>(std::lround(value)); break;
         case ParameterType::Float: value = static_cast<float>(value); break;
@@ -227,7 +228,10 @@ void Animator::writeDrivers(AnimationEffects& fx) {
         bool first = true;
         for (std::size_t k = 0; k < drivers.size(); ++k) {
             if (driverSlots_[k] != driverSlots_[i]) continue;
-            if (k < i) { first = false; break; }  // written with the earlier one
+            if (k < i) {
+                first = false;
+                break;
+            }  // written with the earlier one
             v = std::max(v, driverValue(k));
         }
         if (first) targets_.write(driverSlots_[i], v, fx);

@@ -89,7 +89,8 @@ public:
         const std::string prop = j["property"].get<std::string>();
         at(label + ", " + prop + ")");
         if (!parseProperty(prop, t.property))
-            fail("unknown property \"" + prop + "\" (position.x/y/z, rotation.x/y/z, scale, scale.x/y/z, "
+            fail("unknown property \"" + prop +
+                 "\" (position.x/y/z, rotation.x/y/z, scale, scale.x/y/z, "
                  "color.r/g/b/a, alpha, active, material.NAME)");
         Interp fallback = Interp::Linear;
         for (auto& [name, v] : j.items()) {
@@ -102,8 +103,8 @@ public:
         for (std::size_t i = 0; i < keys.size(); ++i) {
             Keyframe k = key(keys[i], fallback, i);
             if (!t.keys.empty() && k.t < t.keys.back().t)
-                fail("key " + std::to_string(i + 1) + ": times must not go back (" + std::to_string(k.t) +
-                     " after " + std::to_string(t.keys.back().t) + ")");
+                fail("key " + std::to_string(i + 1) + ": times must not go back (" + std::to_string(k.t) + " after " +
+                     std::to_string(t.keys.back().t) + ")");
             // Being on or off has no in-between.
             if (t.property.kind == AnimatedProperty::Active) k.interp = Interp::Step;
             t.keys.push_back(k);
@@ -117,8 +118,10 @@ public:
         ClipEvent e;
         bool hasTime = false;
         for (auto& [name, v] : j.items()) {
-            if (name == "t") { e.t = number(v, "\"t\""); hasTime = true; }
-            else if (name == "op") {
+            if (name == "t") {
+                e.t = number(v, "\"t\"");
+                hasTime = true;
+            } else if (name == "op") {
                 if (!v.is_string() || v.get<std::string>().empty()) fail("\"op\" must be an operation name");
                 e.op = v.get<std::string>();
             } else if (name == "arg") e.arg = arg(v);
@@ -246,7 +249,8 @@ AnimationClip AnimationClip::fromJson(const nlohmann::json& j, const std::string
             r.at("event " + std::to_string(i + 1) + " (" + c.events[i].op + ")");
             r.fail("its time is past the clip's length " + std::to_string(c.length) + " s");
         }
-    std::stable_sort(c.events.begin(), c.events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.t < b.t; });
+    std::stable_sort(c.events.begin(), c.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.t < b.t; });
     return c;
 }
 

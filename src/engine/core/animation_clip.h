@@ -17,10 +17,21 @@ enum class WrapMode : uint8_t { Once, Loop, PingPong, ClampForever };
 enum class Interp : uint8_t { Linear, Step, Smooth };
 
 enum class AnimatedProperty : uint8_t {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,
-    ScaleX, ScaleY, ScaleZ, Scale,
-    ColorR, ColorG, ColorB, ColorA, Alpha,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Scale,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Alpha,
     Active,
     MaterialFloat,
 };

@@ -54,7 +54,8 @@ public:
             if (required) fail(std::string("needs a \"") + key + "\"");
             return {};
         }
-        if (!j[key].is_string() || j[key].get<std::string>().empty()) fail(std::string("\"") + key + "\" must be a text");
+        if (!j[key].is_string() || j[key].get<std::string>().empty())
+            fail(std::string("\"") + key + "\" must be a text");
         return j[key].get<std::string>();
     }
     float number(const json& j, const char* key, float fallback, float min) const {
@@ -100,9 +101,9 @@ public:
             else fail("\"type\" must be \"int\", \"float\", \"bool\" or \"trigger\"");
             if (j.contains("default")) {
                 const json& d = j["default"];
-                const bool fits = p.type == ParameterType::Int     ? d.is_number_integer()
-                                  : p.type == ParameterType::Float ? d.is_number()
-                                                                   : d.is_boolean();
+                const bool fits = p.type == ParameterType::Int ? d.is_number_integer()
+                    : p.type == ParameterType::Float           ? d.is_number()
+                                                               : d.is_boolean();
                 if (!fits || (!d.is_boolean() && !sceneNumber(d)))
                     fail(std::string("\"default\" must be a value of type ") + parameterTypeName(p.type) +
                          (d.is_boolean() ? "" : ", " + sceneNumberRule()));
@@ -140,7 +141,8 @@ public:
             if (!sp.empty()) {
                 s.speedParameter = parameter(sp);
                 const ParameterType t = c_.parameters[static_cast<std::size_t>(s.speedParameter)].type;
-                if (t != ParameterType::Float && t != ParameterType::Int) fail("\"speedParameter\" must be a float or int parameter");
+                if (t != ParameterType::Float && t != ParameterType::Int)
+                    fail("\"speedParameter\" must be a float or int parameter");
             }
             // A state that does not loop holds its last frame until a transition leaves it.
             const WrapMode clipWrap = s.clip ? s.clip->wrap : WrapMode::Once;
@@ -226,7 +228,8 @@ public:
         for (std::size_t i = 0; i < all.size(); ++i) {
             const json& j = all[i];
             at("driver " + std::to_string(i + 1));
-            if (!j.is_object()) fail("a driver must be {\"param\": ..., \"path\": ..., \"property\": ..., \"from\": .., \"to\": ..}");
+            if (!j.is_object())
+                fail("a driver must be {\"param\": ..., \"path\": ..., \"property\": ..., \"from\": .., \"to\": ..}");
             only(j, {"param", "path", "property", "from", "to"});
             AnimatorDriver d;
             const std::string param = text(j, "param", true);
@@ -258,7 +261,8 @@ AnimatorController AnimatorController::fromJson(const json& j, const std::string
     AnimatorController c;
     c.file = file;
     ControllerReader r(c, loadClip);
-    if (!j.is_object()) r.fail("a controller must be {\"parameters\": [...], \"states\": [...], \"transitions\": [...]}");
+    if (!j.is_object())
+        r.fail("a controller must be {\"parameters\": [...], \"states\": [...], \"transitions\": [...]}");
     r.only(j, {"parameters", "states", "transitions", "default", "drivers"});
     r.parameters(r.list(j, "parameters"));
     r.states(r.list(j, "states"));

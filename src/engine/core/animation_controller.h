@@ -57,8 +57,8 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalised time of the state being left
-    float duration = 0;  // seconds of crossfade
+    float exitTime = 1;                // normalised time of the state being left
+    float duration = 0;                // seconds of crossfade
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -21,7 +21,10 @@ public:
     const AnimationClip* clip() const { return clip_; }
     WrapMode wrap() const { return wrap_; }
     double time() const { return time_; }
-    void setTime(double t) { time_ = t; fresh_ = true; }
+    void setTime(double t) {
+        time_ = t;
+        fresh_ = true;
+    }
 
     // Where to sample the tracks now.
     float localTime() const;

@@ -23,7 +23,8 @@ std::string AnimationSystem::resolvePath(const std::string& path) const {
 std::shared_ptr<const AnimationClip> AnimationSystem::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     const std::string file = resolvePath(path);
-    auto c = std::make_shared<const AnimationClip>(AnimationClip::fromJson(SceneLoader::parseResource(engine_, file), file));
+    auto c = std::make_shared<const AnimationClip>(
+        AnimationClip::fromJson(SceneLoader::parseResource(engine_, file), file));
     clips_[path] = c;
     return c;
 }

@@ -131,12 +131,24 @@ void AnimationTargets::write(int index, float v, AnimationEffects& fx) {
     if (!s.object) return;
     Transform& t = *s.transform;
     switch (s.property.kind) {
-        case AnimatedProperty::PositionX: setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 0, v); break;
-        case AnimatedProperty::PositionY: setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 1, v); break;
-        case AnimatedProperty::PositionZ: setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 2, v); break;
-        case AnimatedProperty::RotationX: setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 0, v); break;
-        case AnimatedProperty::RotationY: setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 1, v); break;
-        case AnimatedProperty::RotationZ: setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 2, v); break;
+        case AnimatedProperty::PositionX:
+            setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 0, v);
+            break;
+        case AnimatedProperty::PositionY:
+            setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 1, v);
+            break;
+        case AnimatedProperty::PositionZ:
+            setPart(t, &Transform::localPosition, &Transform::setLocalPosition, 2, v);
+            break;
+        case AnimatedProperty::RotationX:
+            setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 0, v);
+            break;
+        case AnimatedProperty::RotationY:
+            setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 1, v);
+            break;
+        case AnimatedProperty::RotationZ:
+            setPart(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 2, v);
+            break;
         case AnimatedProperty::ScaleX: setPart(t, &Transform::localScale, &Transform::setLocalScale, 0, v); break;
         case AnimatedProperty::ScaleY: setPart(t, &Transform::localScale, &Transform::setLocalScale, 1, v); break;
         case AnimatedProperty::ScaleZ: setPart(t, &Transform::localScale, &Transform::setLocalScale, 2, v); break;

@@ -48,7 +48,11 @@ public:
         return *this;
     }
 
-    void clear() { slots_.clear(); watched_.clear(); bound_ = false; }
+    void clear() {
+        slots_.clear();
+        watched_.clear();
+        bound_ = false;
+    }
     // The slot for a path and property; a new one starts unresolved.
     int slot(const std::string& path, const PropertyRef& property);
     // One slot per track of the clip, in track order.

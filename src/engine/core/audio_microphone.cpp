@@ -54,7 +54,8 @@ std::shared_ptr<AudioClip> Microphone::start(const std::string& device, bool loo
     if (name.empty()) return refuse(backend_->devices().empty() ? "there is no microphone" : "no such device");
     if (lengthSeconds <= 0 || frequency <= 0)
         return refuse("length " + std::to_string(lengthSeconds) + " s at " + std::to_string(frequency) + " Hz");
-    if (!backend_->open(name, frequency)) return refuse("the device did not open at " + std::to_string(frequency) + " Hz");
+    if (!backend_->open(name, frequency))
+        return refuse("the device did not open at " + std::to_string(frequency) + " Hz");
     clip_ = std::make_shared<AudioClip>();
     clip_->name = "Microphone: " + name;
     clip_->sampleRate = frequency;

@@ -9,22 +9,16 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o),
-      volume(o.volume),
-      pitch(o.pitch),
-      loop(o.loop),
-      mute(o.mute),
-      playOnAwake(o.playOnAwake),
-      preload(o.preload),
-      mixerGroup(o.mixerGroup),
-      ignoreListenerVolume(o.ignoreListenerVolume),
-      clipPath_(o.clipPath_),
-      clip_(o.clip_),
-      unresolved_(o.unresolved_) {}
+    : Component(o), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute), playOnAwake(o.playOnAwake),
+      preload(o.preload), mixerGroup(o.mixerGroup), ignoreListenerVolume(o.ignoreListenerVolume),
+      clipPath_(o.clipPath_), clip_(o.clip_), unresolved_(o.unresolved_) {}
 
 void AudioSource::describe(Describe<AudioSource>& d) {
     d.custom("clip", "sound path", [](AudioSource& s, const json& j, LoadContext& ctx) {
-        if (j.is_null()) { s.setClip(nullptr); return; }
+        if (j.is_null()) {
+            s.setClip(nullptr);
+            return;
+        }
         if (!j.is_string()) ctx.fail("expected a sound path such as \"sounds/mrrp.json\"");
         s.setClipPathFromScene(j.get<std::string>());
     });
@@ -55,7 +49,8 @@ void AudioSource::setClipPathFromScene(const std::string& path) {
     clip_ = engine().resources().readyClip(path);
     if (clip_) return;
     if (!engine().resources().exists(path)) {
-        engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + path + "\" not loaded, the source stays silent (" + path + ": sound not found)");
+        engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + path +
+                            "\" not loaded, the source stays silent (" + path + ": sound not found)");
         return;
     }
     unresolved_ = true;
@@ -66,7 +61,9 @@ const std::shared_ptr<const AudioClip>& AudioSource::resolved() const {
         unresolved_ = false;
         std::string error;
         clip_ = engine().resources().clip(clipPath_, &error);
-        if (!clip_) engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + clipPath_ + "\" not loaded, the source stays silent (" + error + ")");
+        if (!clip_)
+            engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + clipPath_ +
+                                "\" not loaded, the source stays silent (" + error + ")");
     }
     return clip_;
 }
@@ -85,7 +82,9 @@ void AudioSource::setClipPath(const std::string& path) {
     if (path.empty()) return;
     std::string error;
     clip_ = engine().resources().clip(path, &error);
-    if (!clip_) engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + path + "\" not loaded, the source stays silent (" + error + ")");
+    if (!clip_)
+        engine().log().warn("AudioSource " + gameObject().path() + ": clip \"" + path +
+                            "\" not loaded, the source stays silent (" + error + ")");
 }
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
@@ -117,9 +116,7 @@ void AudioSource::pause() {
 
 void AudioSource::unpause() { paused_ = false; }
 
-double AudioSource::time() const {
-    return clip_ && clip_->sampleRate > 0 ? pos_ / clip_->sampleRate : 0.0;
-}
+double AudioSource::time() const { return clip_ && clip_->sampleRate > 0 ? pos_ / clip_->sampleRate : 0.0; }
 
 void AudioSource::setTime(double seconds) {
     if (!clip_ || clip_->frames() == 0) return;

@@ -27,8 +27,11 @@ void AudioSystem::sceneLoaded(const json& settings) {
     if (it == settings.end()) return;
     // The objects are built by now, so a bad entry is reported rather than thrown.
     const std::string shape = "scene " + engine_.scene().name +
-                              ": settings \"mixer\" must be { \"ExposedParameter\": \"GroupName\", ... }";
-    if (!it->is_object()) { engine_.note(shape); return; }
+        ": settings \"mixer\" must be { \"ExposedParameter\": \"GroupName\", ... }";
+    if (!it->is_object()) {
+        engine_.note(shape);
+        return;
+    }
     for (auto& [parameter, group] : it->items()) {
         if (group.is_string()) mixer_.expose(parameter, group.get<std::string>());
         else engine_.note(shape + "; \"" + parameter + "\" is " + group.dump());
@@ -44,7 +47,7 @@ void AudioSystem::setOutputRate(int hz) {
 float AudioSystem::effectiveVolume(const AudioSource& s) const {
     if (s.mute) return 0.0f;
     return std::clamp(s.volume, 0.0f, 1.0f) * mixer_.groupGain(s.mixerGroup) *
-           (s.ignoreListenerVolume ? 1.0f : listenerVolume_);
+        (s.ignoreListenerVolume ? 1.0f : listenerVolume_);
 }
 
 void AudioSystem::outputData(float* out, int n, int channel) const {

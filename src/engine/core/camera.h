@@ -17,9 +17,9 @@ public:
     float orthographicSize = 5.0f;  // half the view height in world units
     float depth = 0.0f;             // cameras draw in rising depth
     uint32_t cullingMask = 0xffffffffu;
-    bool clearColor = true;         // false: draws over what earlier cameras drew
+    bool clearColor = true;  // false: draws over what earlier cameras drew
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1.0f};
-    bool ambientLit = true;         // sprites it draws take the scene's ambient colour
+    bool ambientLit = true;                     // sprites it draws take the scene's ambient colour
     Vec2 viewportMin{0, 0}, viewportMax{1, 1};  // normalised screen rectangle
 
     static void describe(Describe<Camera>& d);

@@ -8,14 +8,15 @@
 namespace engine {
 
 void Collider::describe(Describe<Collider>& d) {
-    d.custom("shape", "\"box\", \"circle\", \"capsule\" or \"polygon\"", [](Collider& c, const json& j, LoadContext& ctx) {
-        const std::string s = j.is_string() ? j.get<std::string>() : "";
-        if (s == "box") c.shape = Shape::Box;
-        else if (s == "circle") c.shape = Shape::Circle;
-        else if (s == "capsule") c.shape = Shape::Capsule;
-        else if (s == "polygon") c.shape = Shape::Polygon;
-        else ctx.fail("expected \"box\", \"circle\", \"capsule\" or \"polygon\"");
-    });
+    d.custom("shape", "\"box\", \"circle\", \"capsule\" or \"polygon\"",
+             [](Collider& c, const json& j, LoadContext& ctx) {
+                 const std::string s = j.is_string() ? j.get<std::string>() : "";
+                 if (s == "box") c.shape = Shape::Box;
+                 else if (s == "circle") c.shape = Shape::Circle;
+                 else if (s == "capsule") c.shape = Shape::Capsule;
+                 else if (s == "polygon") c.shape = Shape::Polygon;
+                 else ctx.fail("expected \"box\", \"circle\", \"capsule\" or \"polygon\"");
+             });
     d.custom("points", "list of vector2", [](Collider& c, const json& j, LoadContext& ctx) {
         FieldCodec<std::vector<Vec2>>::assign(c.points, j, ctx);
         if (std::string fault = polygonFault(c.points); !fault.empty()) ctx.fail(fault);
@@ -34,9 +35,11 @@ std::string Collider::polygonFault(const std::vector<Vec2>& p) {
         const Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
         area += a.x * b.y - b.x * a.y;
         const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        if (std::fabs(turn) < 1e-9f) return "a polygon's points must not lie on one line (point " + std::to_string((i + 1) % n) + ")";
+        if (std::fabs(turn) < 1e-9f)
+            return "a polygon's points must not lie on one line (point " + std::to_string((i + 1) % n) + ")";
         const int s = turn > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return "a polygon must be convex (it turns back at point " + std::to_string((i + 1) % n) + ")";
+        if (sign != 0 && s != sign)
+            return "a polygon must be convex (it turns back at point " + std::to_string((i + 1) % n) + ")";
         sign = s;
     }
     if (std::fabs(area) * 0.5f < 1e-6f) return "a polygon needs some area";
@@ -66,10 +69,8 @@ bool insideLocal(const Collider& c, float x, float y) {
     x -= c.offset.x;
     y -= c.offset.y;
     switch (c.shape) {
-        case Collider::Shape::Box:
-            return std::fabs(x) <= c.size.x * 0.5f && std::fabs(y) <= c.size.y * 0.5f;
-        case Collider::Shape::Circle:
-            return x * x + y * y <= c.radius * c.radius;
+        case Collider::Shape::Box: return std::fabs(x) <= c.size.x * 0.5f && std::fabs(y) <= c.size.y * 0.5f;
+        case Collider::Shape::Circle: return x * x + y * y <= c.radius * c.radius;
         case Collider::Shape::Polygon: {
             // Crossings of a ray to the right: odd means inside.
             bool inside = false;
@@ -129,8 +130,10 @@ void Collider::worldAabb(Vec2& mn, Vec2& mx) const {
         if (points.empty()) mn = mx = transform().position().xy();
         return;
     }
-    const Vec3 corners[4] = {{offset.x - hx, offset.y - hy, 0}, {offset.x + hx, offset.y - hy, 0},
-                             {offset.x - hx, offset.y + hy, 0}, {offset.x + hx, offset.y + hy, 0}};
+    const Vec3 corners[4] = {{offset.x - hx, offset.y - hy, 0},
+                             {offset.x + hx, offset.y - hy, 0},
+                             {offset.x - hx, offset.y + hy, 0},
+                             {offset.x + hx, offset.y + hy, 0}};
     mn = {1e30f, 1e30f};
     mx = {-1e30f, -1e30f};
     for (auto& c : corners) {

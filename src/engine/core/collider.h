@@ -23,13 +23,13 @@ class Collider : public Component {
 public:
     enum class Shape { Box, Circle, Capsule, Polygon };
     Shape shape = Shape::Box;
-    Vec2 size{1, 1};        // box and capsule: full width and height
-    float radius = 0.5f;    // circle
+    Vec2 size{1, 1};      // box and capsule: full width and height
+    float radius = 0.5f;  // circle
     // Polygon: its corners around `offset`, in the object's own units; convex, 3 to 8 of them
     // (a spike is three).
     std::vector<Vec2> points;
     Vec2 offset{};
-    float depthSize = 0;    // a box's extent along z (0 = flat); rays hit its front face
+    float depthSize = 0;  // a box's extent along z (0 = flat); rays hit its front face
     bool isTrigger = false;
     // How a solid shape meets another: friction (0 slides freely) and bounciness (0 stops
     // dead, 1 bounces back as fast as it came). Two shapes take the larger bounciness.

@@ -89,7 +89,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
+    bool enabledCalled_ = false;                       // onEnable delivered and not yet matched by onDisable
     std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the engine's component list
 };
 

@@ -211,7 +211,11 @@ void Engine::reparent(GameObject& o, GameObject* newParent) {
     std::unique_ptr<GameObject> holder;
     auto& from = o.parent_ ? o.parent_->children_ : roots_;
     for (auto it = from.begin(); it != from.end(); ++it)
-        if (it->get() == &o) { holder = std::move(*it); from.erase(it); break; }
+        if (it->get() == &o) {
+            holder = std::move(*it);
+            from.erase(it);
+            break;
+        }
     if (!holder) return;
     o.parent_ = newParent;
     (newParent ? newParent->children_ : roots_).push_back(std::move(holder));
@@ -286,7 +290,10 @@ void Engine::destroyNow(GameObject& o) {
     }
     auto& from = o.parent_ ? o.parent_->children_ : roots_;
     for (auto it = from.begin(); it != from.end(); ++it)
-        if (it->get() == &o) { from.erase(it); break; }  // frees it and its children
+        if (it->get() == &o) {
+            from.erase(it);
+            break;
+        }  // frees it and its children
 }
 
 void Engine::markDontDestroyOnLoad(GameObject& o) {
@@ -344,7 +351,9 @@ void Engine::advanceAsyncLoads() {
         if (op->switching_) continue;
         if (waitForLoads_)
             for (const std::string& p : op->waiting_) resources_.clip(p);  // waits for each
-        std::erase_if(op->waiting_, [this](const std::string& p) { return resources_.readyClip(p) != nullptr || !resources_.exists(p); });
+        std::erase_if(op->waiting_, [this](const std::string& p) {
+            return resources_.readyClip(p) != nullptr || !resources_.exists(p);
+        });
         const std::size_t ready = op->total_ - op->waiting_.size();
         op->progress_ = op->total_ ? 0.9f * static_cast<float>(ready) / static_cast<float>(op->total_) : 0.9f;
         if (op->waiting_.empty() && pendingScene_.empty()) {
@@ -436,15 +445,14 @@ GameObject* Engine::byId(uint64_t id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg, Receiver need,
-                  CallSite from) {
+bool Engine::send(std::string_view objectName, std::string_view op, const Arg& arg, Receiver need, CallSite from) {
     GameObject* o = find(objectName);
     return o ? o->sendMessage(op, arg, need, from) : false;
 }
 
 void Engine::unanswered(const GameObject& to, std::string_view op, std::string_view from) {
     std::string what = "message \"" + std::string(op) + "\" to " + to.path() + ": no component answers it (sent from " +
-                       std::string(from) + ")";
+        std::string(from) + ")";
     if (strictMessages_) {
         messageFaults_.push_back(std::move(what));
         return;

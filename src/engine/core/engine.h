@@ -128,7 +128,9 @@ public:
     }
     // Services from outside the engine (platform interfaces), by type; not owned.
     template <class T>
-    void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    void provide(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
     template <class T>
     T* service() const {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -155,7 +157,9 @@ public:
     // Adds a component and runs its lifecycle as the object's state says.
     Component& addComponent(GameObject& o, std::unique_ptr<Component> c);
     template <class T>
-    T& addComponent(GameObject& o) { return static_cast<T&>(addComponent(o, std::make_unique<T>())); }
+    T& addComponent(GameObject& o) {
+        return static_cast<T&>(addComponent(o, std::make_unique<T>()));
+    }
     // Clones a template object (a scene object or a prefab loaded by path), named "Name(Clone)".
     GameObject* instantiate(GameObject& original, GameObject* parent = nullptr);
     GameObject* instantiate(const std::string& prefabPath, GameObject* parent = nullptr);
@@ -171,8 +175,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Sends to the named object if it is found; false when absent or nobody answered. An object
     // that is there but does not answer is a mistake (see unanswered) unless `need` is Optional.
-    bool send(std::string_view objectName, std::string_view op, const Arg& arg = {},
-              Receiver need = Receiver::Required, CallSite from = CallSite::current());
+    bool send(std::string_view objectName, std::string_view op, const Arg& arg = {}, Receiver need = Receiver::Required,
+              CallSite from = CallSite::current());
 
     // ---- messages nobody answers ----
     // Strict (tests and scripts): each one is kept for the host to raise as a MessageError
@@ -289,7 +293,10 @@ private:
     std::vector<Component*> components_;  // live, in creation order; null slots compacted per frame
     std::vector<Component*> startQueue_;
     std::unordered_map<uint64_t, GameObject*> byId_;
-    struct PendingDestroy { uint64_t id; double at; };
+    struct PendingDestroy {
+        uint64_t id;
+        double at;
+    };
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Component*> componentsToDestroy_;
     // What draws, kept apart (with its kind, found once) so the frame does not sift every
@@ -325,7 +332,9 @@ private:
     std::unordered_map<std::type_index, void*> services_;
     bool compactNeeded_ = false;
     // Prefabs by file, parsed once, and what each expands to once its own prefabs are merged in.
-    struct CachedPrefab { std::shared_ptr<const json> parsed, expanded; };
+    struct CachedPrefab {
+        std::shared_ptr<const json> parsed, expanded;
+    };
     std::unordered_map<std::string, CachedPrefab> prefabs_;
     bool strictMessages_ = false;
     std::vector<std::string> messageFaults_;

@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
-const char* const kKeyNames[] = {"back", "a", "s", "t", "z", "x", "r", "d", "f", "g", "h", "j", "k", "l", "q",
-                                 "w", "e", "y", "u", "i", "o", "p", "c", "v", "b", "n", "m", "space", "enter",
-                                 "left", "right", "up", "down", "semicolon", "quote"};
+const char* const kKeyNames[] = {"back",  "a",     "s",    "t",     "z",  "x",    "r",         "d",    "f",
+                                 "g",     "h",     "j",    "k",     "l",  "q",    "w",         "e",    "y",
+                                 "u",     "i",     "o",    "p",     "c",  "v",    "b",         "n",    "m",
+                                 "space", "enter", "left", "right", "up", "down", "semicolon", "quote"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 
@@ -18,7 +19,10 @@ bool keyFromName(const std::string& name, Key& out) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == "escape" || lower == "backspace") lower = "back";
     for (std::size_t i = 0; i < static_cast<std::size_t>(Key::Count); ++i)
-        if (lower == kKeyNames[i]) { out = static_cast<Key>(i); return true; }
+        if (lower == kKeyNames[i]) {
+            out = static_cast<Key>(i);
+            return true;
+        }
     return false;
 }
 
@@ -50,8 +54,12 @@ void Input::beginFrame() {
     wheelPending_ = 0;
     for (auto& k : keys_) k.down = k.up = false;
     // Touches that ended last frame are gone; the rest stand still until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (auto& t : touches_) { t.phase = TouchPhase::Stationary; t.deltaPosition = {}; }
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
 
     std::set<int> changedKeys, changedFingers;
     bool pointerChanged = false;
@@ -85,7 +93,10 @@ void Input::beginFrame() {
                 if (e.id == 0) {  // the first finger drives the pointer
                     pointerChanged = true;
                     mouse_ = e.pos;
-                    if (down != held_) { held_ = down; (down ? pressedThisFrame_ : releasedThisFrame_) = true; }
+                    if (down != held_) {
+                        held_ = down;
+                        (down ? pressedThisFrame_ : releasedThisFrame_) = true;
+                    }
                 }
                 break;
             }
@@ -99,7 +110,10 @@ void Input::beginFrame() {
                 changedKeys.insert(e.id);
                 auto& k = keys_[static_cast<std::size_t>(e.id)];
                 const bool down = e.kind == Event::KeyDown;
-                if (down != k.held) { k.held = down; (down ? k.down : k.up) = true; }
+                if (down != k.held) {
+                    k.held = down;
+                    (down ? k.down : k.up) = true;
+                }
                 break;
             }
         }

@@ -22,8 +22,44 @@ struct Touch {
 
 // Keys the game reads: the device back key, a few development keys (letters by name), and the
 // home row with the row above it, which play the piano room's keys on a computer keyboard.
-enum class Key { Back, A, S, T, Z, X, R, D, F, G, H, J, K, L, Q, W, E, Y, U, I, O, P, C, V, B, N, M,
-                 Space, Enter, Left, Right, Up, Down, Semicolon, Quote, Count };
+enum class Key {
+    Back,
+    A,
+    S,
+    T,
+    Z,
+    X,
+    R,
+    D,
+    F,
+    G,
+    H,
+    J,
+    K,
+    L,
+    Q,
+    W,
+    E,
+    Y,
+    U,
+    I,
+    O,
+    P,
+    C,
+    V,
+    B,
+    N,
+    M,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Semicolon,
+    Quote,
+    Count
+};
 bool keyFromName(const std::string& name, Key& out);
 const char* keyName(Key k);
 
@@ -67,7 +103,9 @@ private:
         int id;
         Vec2 pos;
     };
-    struct KeyState { bool down = false, held = false, up = false; };
+    struct KeyState {
+        bool down = false, held = false, up = false;
+    };
     static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
     void touchEvent(int finger, Vec2 pos, TouchPhase phase);
 

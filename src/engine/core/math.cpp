@@ -11,9 +11,18 @@ Affine Affine::trs(Vec3 t, Vec3 e, Vec3 s) {
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
     Affine a;
-    a.m[0][0] = r00 * s.x; a.m[0][1] = r01 * s.y; a.m[0][2] = r02 * s.z; a.m[0][3] = t.x;
-    a.m[1][0] = r10 * s.x; a.m[1][1] = r11 * s.y; a.m[1][2] = r12 * s.z; a.m[1][3] = t.y;
-    a.m[2][0] = r20 * s.x; a.m[2][1] = r21 * s.y; a.m[2][2] = r22 * s.z; a.m[2][3] = t.z;
+    a.m[0][0] = r00 * s.x;
+    a.m[0][1] = r01 * s.y;
+    a.m[0][2] = r02 * s.z;
+    a.m[0][3] = t.x;
+    a.m[1][0] = r10 * s.x;
+    a.m[1][1] = r11 * s.y;
+    a.m[1][2] = r12 * s.z;
+    a.m[1][3] = t.y;
+    a.m[2][0] = r20 * s.x;
+    a.m[2][1] = r21 * s.y;
+    a.m[2][2] = r22 * s.z;
+    a.m[2][3] = t.z;
     return a;
 }
 
@@ -26,13 +35,21 @@ Affine Affine::inverse() const {
     Affine r;
     if (std::fabs(det) < 1e-12f) {
         // A flattened object (scale 0) has no inverse; keep only the translation back.
-        r.m[0][3] = -m[0][3]; r.m[1][3] = -m[1][3]; r.m[2][3] = -m[2][3];
+        r.m[0][3] = -m[0][3];
+        r.m[1][3] = -m[1][3];
+        r.m[2][3] = -m[2][3];
         return r;
     }
     const float inv = 1.0f / det;
-    r.m[0][0] = A * inv; r.m[0][1] = -(b * i - c * h) * inv; r.m[0][2] = (b * f - c * e) * inv;
-    r.m[1][0] = B * inv; r.m[1][1] = (a * i - c * g) * inv;  r.m[1][2] = -(a * f - c * d) * inv;
-    r.m[2][0] = C * inv; r.m[2][1] = -(a * h - b * g) * inv; r.m[2][2] = (a * e - b * d) * inv;
+    r.m[0][0] = A * inv;
+    r.m[0][1] = -(b * i - c * h) * inv;
+    r.m[0][2] = (b * f - c * e) * inv;
+    r.m[1][0] = B * inv;
+    r.m[1][1] = (a * i - c * g) * inv;
+    r.m[1][2] = -(a * f - c * d) * inv;
+    r.m[2][0] = C * inv;
+    r.m[2][1] = -(a * h - b * g) * inv;
+    r.m[2][2] = (a * e - b * d) * inv;
     for (int row = 0; row < 3; ++row)
         r.m[row][3] = -(r.m[row][0] * m[0][3] + r.m[row][1] * m[1][3] + r.m[row][2] * m[2][3]);
     return r;

@@ -31,13 +31,26 @@ struct Vec3 {
     Vec3 operator-() const { return {-x, -y, -z}; }
     Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     bool operator==(const Vec3&) const = default;
     float length() const { return std::sqrt(x * x + y * y + z * z); }
     float dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
     Vec3 cross(Vec3 o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
-    Vec3 normalized() const { float l = length(); return l > 0 ? *this / l : Vec3{}; }
+    Vec3 normalized() const {
+        float l = length();
+        return l > 0 ? *this / l : Vec3{};
+    }
     Vec2 xy() const { return {x, y}; }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
     static Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }

@@ -71,7 +71,10 @@ Transform* Transform::find(std::string_view path) const {
         }
         const Transform* next = nullptr;
         for (auto& c : cur->owner_.children_)
-            if (c->name() == part) { next = &c->transform_; break; }
+            if (c->name() == part) {
+                next = &c->transform_;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }
@@ -150,9 +153,7 @@ void GameObject::refreshActive(bool parentActive) {
     }
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> c) {
-    return engine_.addComponent(*this, std::move(c));
-}
+Component& GameObject::attach(std::unique_ptr<Component> c) { return engine_.addComponent(*this, std::move(c)); }
 
 namespace {
 // "src/game/pet/glavni_ekran.cpp:120", wherever the source tree is.

@@ -28,9 +28,18 @@ public:
     Vec3 localPosition() const { return pos_; }
     Vec3 localEulerAngles() const { return euler_; }
     Vec3 localScale() const { return scale_; }
-    void setLocalPosition(Vec3 p) { pos_ = p; markDirty(); }
-    void setLocalEulerAngles(Vec3 e) { euler_ = e; markDirty(); }
-    void setLocalScale(Vec3 s) { scale_ = s; markDirty(); }
+    void setLocalPosition(Vec3 p) {
+        pos_ = p;
+        markDirty();
+    }
+    void setLocalEulerAngles(Vec3 e) {
+        euler_ = e;
+        markDirty();
+    }
+    void setLocalScale(Vec3 s) {
+        scale_ = s;
+        markDirty();
+    }
 
     Vec3 position() const { return worldMatrix().translation(); }
     void setPosition(Vec3 world);

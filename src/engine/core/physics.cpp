@@ -29,8 +29,7 @@ void PhysicsWorld::sceneLoaded(const json& settings) {
         const json& j = *it;
         const auto x = j.is_array() && j.size() == 2 ? sceneNumber(j[0]) : std::nullopt;
         const auto y = j.is_array() && j.size() == 2 ? sceneNumber(j[1]) : std::nullopt;
-        if (x && y)
-            g = {static_cast<float>(*x), static_cast<float>(*y)};
+        if (x && y) g = {static_cast<float>(*x), static_cast<float>(*y)};
         else
             engine_.note("scene settings: \"gravity\" must be [x, y] of " + sceneNumberRule() +
                          "s; falling at [0, -9.81]");

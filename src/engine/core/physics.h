@@ -64,8 +64,8 @@ public:
     // Moves the body (and its object) at once.
     void movePosition(Vec2 p);
 
-    PhysicsLink physicsBody;      // owned by the physics world
-    Vec2 pendingVelocity{};       // kept while the body does not exist yet
+    PhysicsLink physicsBody;  // owned by the physics world
+    Vec2 pendingVelocity{};   // kept while the body does not exist yet
 };
 
 class PhysicsWorld : public System {

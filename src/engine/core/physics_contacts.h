@@ -32,17 +32,17 @@ private:
     struct Pair {
         ColliderEntry* a = nullptr;  // a->serial < b->serial
         ColliderEntry* b = nullptr;
-        int touching = 0;            // fixture contacts touching now
-        bool reported = false;       // enter sent, exit not yet
+        int touching = 0;       // fixture contacts touching now
+        bool reported = false;  // enter sent, exit not yet
         bool changed = false;
         bool trigger = false;
-        Vec2 point{}, normal{};      // normal from a towards b
-        Vec2 relativeVelocity{};     // b's velocity less a's, at the point
+        Vec2 point{}, normal{};   // normal from a towards b
+        Vec2 relativeVelocity{};  // b's velocity less a's, at the point
     };
     struct Report {
         bool enter = true;
         bool trigger = false;
-        Collider* a = nullptr;       // null once either collider is gone
+        Collider* a = nullptr;  // null once either collider is gone
         Collider* b = nullptr;
         const ColliderEntry* ea = nullptr;
         const ColliderEntry* eb = nullptr;

@@ -37,10 +37,10 @@ struct BodyEntry {
     Rigidbody2D* rb = nullptr;
     b2Body* body = nullptr;
     std::size_t index = 0;
-    Frame frame;                // of its object, taken before each step
-    Vec2 objectPosition{};      // where the object stood after the world last wrote or read it,
-    float objectDegrees = 0;    // so that a move by code shows up as a difference
-    b2Vec2 wrotePosition{};     // what the body said then, so a body at rest writes nothing
+    Frame frame;              // of its object, taken before each step
+    Vec2 objectPosition{};    // where the object stood after the world last wrote or read it,
+    float objectDegrees = 0;  // so that a move by code shows up as a difference
+    b2Vec2 wrotePosition{};   // what the body said then, so a body at rest writes nothing
     float wroteAngle = 0;
     // The field values the Box2D body has now.
     Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic;
@@ -61,12 +61,14 @@ struct ShapeKey {
     // The same as of(c) == *this, without copying a polygon's points every step.
     bool matches(const Collider& c) const {
         return shape == c.shape && size == c.size && radius == c.radius && offset == c.offset &&
-               isTrigger == c.isTrigger && friction == c.friction && bounciness == c.bounciness &&
-               (shape != Collider::Shape::Polygon || points == c.points);
+            isTrigger == c.isTrigger && friction == c.friction && bounciness == c.bounciness &&
+            (shape != Collider::Shape::Polygon || points == c.points);
     }
     static ShapeKey of(const Collider& c) {
-        return {c.shape, c.size, c.radius, c.offset, c.isTrigger, c.friction, c.bounciness,
-                c.shape == Collider::Shape::Polygon ? c.points : std::vector<Vec2>{}};
+        return {c.shape,      c.size,
+                c.radius,     c.offset,
+                c.isTrigger,  c.friction,
+                c.bounciness, c.shape == Collider::Shape::Polygon ? c.points : std::vector<Vec2>{}};
     }
 };
 
@@ -76,24 +78,22 @@ constexpr int kMaxFixtures = 3;
 struct ColliderEntry {
     Collider* collider = nullptr;
     std::size_t index = 0;
-    uint64_t serial = 0;          // creation order: keeps contact reports in a stable order
-    bool homed = false;           // its fixtures exist
-    BodyEntry* body = nullptr;    // null: it sits on a static body of its own
-    b2Body* host = nullptr;       // the Box2D body its fixtures are on
+    uint64_t serial = 0;        // creation order: keeps contact reports in a stable order
+    bool homed = false;         // its fixtures exist
+    BodyEntry* body = nullptr;  // null: it sits on a static body of its own
+    b2Body* host = nullptr;     // the Box2D body its fixtures are on
     std::array<b2Fixture*, kMaxFixtures> fixtures{};
     int fixtureCount = 0;
     ShapeKey key;
     Placement placement;
-    Frame frame;                  // of its own static host
-    Affine world;                 // its object's matrix when the static host was last placed
+    Frame frame;   // of its own static host
+    Affine world;  // its object's matrix when the static host was last placed
 };
 
 // Builds the collider's fixtures on `host`; returns how many (0 for a shape too small to hold).
 int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderEntry& owner);
 
-inline ColliderEntry* entryOf(b2Fixture* f) {
-    return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer);
-}
+inline ColliderEntry* entryOf(b2Fixture* f) { return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer); }
 inline ColliderEntry* entryOf(const Collider& c) { return static_cast<ColliderEntry*>(c.physicsFixture.ptr); }
 inline BodyEntry* entryOf(const Rigidbody2D& rb) { return static_cast<BodyEntry*>(rb.physicsBody.ptr); }
 

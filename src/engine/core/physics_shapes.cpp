@@ -39,7 +39,7 @@ Placement placementIn(const Frame& f, const Affine& w) {
 
 bool Placement::near(const Placement& o, float tol) const {
     return std::fabs(a - o.a) <= tol && std::fabs(b - o.b) <= tol && std::fabs(c - o.c) <= tol &&
-           std::fabs(d - o.d) <= tol && std::fabs(tx - o.tx) <= tol && std::fabs(ty - o.ty) <= tol;
+        std::fabs(d - o.d) <= tol && std::fabs(tx - o.tx) <= tol && std::fabs(ty - o.ty) <= tol;
 }
 
 namespace {

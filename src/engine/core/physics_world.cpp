@@ -25,8 +25,8 @@ b2BodyType b2Type(Rigidbody2D::BodyType t) {
 }
 
 bool same2D(const Affine& x, const Affine& y) {
-    return x.m[0][0] == y.m[0][0] && x.m[0][1] == y.m[0][1] && x.m[0][3] == y.m[0][3] &&
-           x.m[1][0] == y.m[1][0] && x.m[1][1] == y.m[1][1] && x.m[1][3] == y.m[1][3];
+    return x.m[0][0] == y.m[0][0] && x.m[0][1] == y.m[0][1] && x.m[0][3] == y.m[0][3] && x.m[1][0] == y.m[1][0] &&
+        x.m[1][1] == y.m[1][1] && x.m[1][3] == y.m[1][3];
 }
 
 template <class T>

@@ -22,10 +22,22 @@ const char* argKindName(ArgKind k) {
 
 bool convertArg(const Arg& in, ArgKind want, Arg& out) {
     const ArgKind have = kindOf(in);
-    if (have == want) { out = in; return true; }
-    if (want == ArgKind::None) { out = std::monostate{}; return true; }  // extra argument ignored
-    if (want == ArgKind::Float && have == ArgKind::Int) { out = static_cast<float>(std::get<int>(in)); return true; }
-    if (want == ArgKind::Int && have == ArgKind::Float) { out = static_cast<int>(std::get<float>(in)); return true; }
+    if (have == want) {
+        out = in;
+        return true;
+    }
+    if (want == ArgKind::None) {
+        out = std::monostate{};
+        return true;
+    }  // extra argument ignored
+    if (want == ArgKind::Float && have == ArgKind::Int) {
+        out = static_cast<float>(std::get<int>(in));
+        return true;
+    }
+    if (want == ArgKind::Int && have == ArgKind::Float) {
+        out = static_cast<int>(std::get<float>(in));
+        return true;
+    }
     return false;
 }
 
@@ -86,10 +98,16 @@ void FieldCodec<Color>::assign(Color& v, const json& j, LoadContext& ctx) {
             bool ok = true;
             for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
                 int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
-                if (hi < 0 || lo < 0) { ok = false; break; }
+                if (hi < 0 || lo < 0) {
+                    ok = false;
+                    break;
+                }
                 c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
-            if (ok) { v = {c[0], c[1], c[2], c[3]}; return; }
+            if (ok) {
+                v = {c[0], c[1], c[2], c[3]};
+                return;
+            }
         }
         ctx.fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
     }

@@ -111,8 +111,7 @@ public:
         return *this;
     }
     // A field with its own decoder.
-    Describe& custom(std::string name, std::string typeName,
-                     std::function<void(C&, const json&, LoadContext&)> fn) {
+    Describe& custom(std::string name, std::string typeName, std::function<void(C&, const json&, LoadContext&)> fn) {
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = std::move(typeName);
@@ -164,7 +163,10 @@ private:
     }
     void replaceField(FieldInfo f) {
         for (auto& e : info_.fields)
-            if (e.name == f.name) { e = std::move(f); return; }
+            if (e.name == f.name) {
+                e = std::move(f);
+                return;
+            }
         info_.fields.push_back(std::move(f));
     }
     TypeInfo& info_;
@@ -178,7 +180,9 @@ public:
         info->name = name;
         info->create = [] { return std::unique_ptr<Component>(new C()); };
         if constexpr (std::is_copy_constructible_v<C>)
-            info->clone = [](const Component& c) { return std::unique_ptr<Component>(new C(static_cast<const C&>(c))); };
+            info->clone = [](const Component& c) {
+                return std::unique_ptr<Component>(new C(static_cast<const C&>(c)));
+            };
         Describe<C> d(*info);
         if constexpr (requires { C::describe(d); }) C::describe(d);
         TypeInfo& ref = *info;
@@ -224,11 +228,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         if (!j.is_number_integer()) ctx.fail("expected an integer");
         // Read at full width first: a value that does not fit must not wrap to another one.
         const bool fits = j.is_number_unsigned()
-                              ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                              : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                                    (j.get<int64_t>() < 0 ||
-                                     static_cast<uint64_t>(j.get<int64_t>()) <=
-                                         static_cast<uint64_t>(std::numeric_limits<T>::max()));
+            ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+            : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                (j.get<int64_t>() < 0 ||
+                 static_cast<uint64_t>(j.get<int64_t>()) <= static_cast<uint64_t>(std::numeric_limits<T>::max()));
         if (!fits)
             ctx.fail("expected an integer between " + std::to_string(std::numeric_limits<T>::min()) + " and " +
                      std::to_string(std::numeric_limits<T>::max()));
@@ -276,8 +279,7 @@ struct FieldCodec<GameObject*> {
 // A reference to a component: "/Path" (the first component of the type on that object)
 // or "/Path:TypeName" (the first of that registered type).
 GameObject* resolveForComponent(const json& j, LoadContext& ctx, std::string* typeName);
-Component* pickComponent(GameObject& o, const std::string& typeName,
-                         const std::function<bool(Component*)>& fits);
+Component* pickComponent(GameObject& o, const std::string& typeName, const std::function<bool(Component*)>& fits);
 
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -334,7 +336,7 @@ struct FieldCodec<std::vector<T>> {
 // Inside a component's class: the operations that other code sends it by name, as constants
 // (ZvuciSve::Op::PustiZvuk), so that a sender cannot misspell them.
 #define MACA_OP_NAME_(unused, name) static constexpr const char* name = #name;
-#define MACA_OP_NAMES(...) \
-    struct Op {            \
-        MACA_FOR_EACH_(MACA_OP_NAME_, ~, __VA_ARGS__)  \
+#define MACA_OP_NAMES(...)                            \
+    struct Op {                                       \
+        MACA_FOR_EACH_(MACA_OP_NAME_, ~, __VA_ARGS__) \
     };

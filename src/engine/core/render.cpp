@@ -13,7 +13,10 @@ void enumField(const json& j, LoadContext& ctx, std::initializer_list<std::pair<
     std::string all;
     if (j.is_string())
         for (auto& [n, v] : options)
-            if (j.get<std::string>() == n) { out = v; return; }
+            if (j.get<std::string>() == n) {
+                out = v;
+                return;
+            }
     for (auto& [n, v] : options) all += std::string(all.empty() ? "" : ", ") + "\"" + n + "\"";
     ctx.fail("expected one of " + all);
 }
@@ -44,8 +47,10 @@ int Renderer::sortingLayerIndex() const { return engine().sortingLayerIndex(sort
 void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
     d.field("sprite", &SpriteRenderer::sprite);
     d.custom("shape", "shape", [](SpriteRenderer& s, const json& j, LoadContext& ctx) {
-        enumField<Shape>(j, ctx, {{"none", Shape::None}, {"rect", Shape::Rect}, {"ellipse", Shape::Ellipse},
-                                  {"roundrect", Shape::RoundRect}}, s.shape);
+        enumField<Shape>(
+            j, ctx,
+            {{"none", Shape::None}, {"rect", Shape::Rect}, {"ellipse", Shape::Ellipse}, {"roundrect", Shape::RoundRect}},
+            s.shape);
     });
     d.field("size", &SpriteRenderer::size);
     d.field("pivot", &SpriteRenderer::pivot);
@@ -64,15 +69,20 @@ void TextRenderer::describe(Describe<TextRenderer>& d) {
     d.field("bold", &TextRenderer::bold);
     d.custom("anchor", "anchor", [](TextRenderer& t, const json& j, LoadContext& ctx) {
         enumField<TextAnchor>(j, ctx,
-                              {{"upperLeft", TextAnchor::UpperLeft}, {"upperCenter", TextAnchor::UpperCenter},
-                               {"upperRight", TextAnchor::UpperRight}, {"middleLeft", TextAnchor::MiddleLeft},
-                               {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
-                               {"lowerLeft", TextAnchor::LowerLeft}, {"lowerCenter", TextAnchor::LowerCenter},
+                              {{"upperLeft", TextAnchor::UpperLeft},
+                               {"upperCenter", TextAnchor::UpperCenter},
+                               {"upperRight", TextAnchor::UpperRight},
+                               {"middleLeft", TextAnchor::MiddleLeft},
+                               {"middleCenter", TextAnchor::MiddleCenter},
+                               {"middleRight", TextAnchor::MiddleRight},
+                               {"lowerLeft", TextAnchor::LowerLeft},
+                               {"lowerCenter", TextAnchor::LowerCenter},
                                {"lowerRight", TextAnchor::LowerRight}},
                               t.anchor);
     });
     d.custom("alignment", "alignment", [](TextRenderer& t, const json& j, LoadContext& ctx) {
-        enumField<TextAlign>(j, ctx, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+        enumField<TextAlign>(j, ctx,
+                             {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
                              t.alignment);
     });
 }
@@ -160,9 +170,12 @@ Affine cameraToScreen(const Camera& cam) {
     const Vec3 p = cam.transform().position();
     const Vec2 c = cam.viewportCenter();
     Affine a;
-    a.m[0][0] = ppu; a.m[0][3] = c.x - p.x * ppu;
-    a.m[1][1] = ppu; a.m[1][3] = c.y - p.y * ppu;
-    a.m[2][2] = 1;   a.m[2][3] = -p.z;
+    a.m[0][0] = ppu;
+    a.m[0][3] = c.x - p.x * ppu;
+    a.m[1][1] = ppu;
+    a.m[1][3] = c.y - p.y * ppu;
+    a.m[2][2] = 1;
+    a.m[2][3] = -p.z;
     return a;
 }
 
@@ -171,8 +184,10 @@ Affine quadOf(const SpriteRenderer& s) {
     Affine q;
     const float sx = s.flipX ? -s.size.x : s.size.x;
     const float sy = s.flipY ? -s.size.y : s.size.y;
-    q.m[0][0] = sx; q.m[0][3] = -s.pivot.x * sx;
-    q.m[1][1] = sy; q.m[1][3] = -s.pivot.y * sy;
+    q.m[0][0] = sx;
+    q.m[0][3] = -s.pivot.x * sx;
+    q.m[1][1] = sy;
+    q.m[1][3] = -s.pivot.y * sy;
     return q;
 }
 
@@ -180,8 +195,10 @@ bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec3 c : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}}) {
         Vec3 p = quad.apply(c);
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     return x1 >= vmin.x && x0 <= vmax.x && y1 >= vmin.y && y0 <= vmax.y;
 }
@@ -251,7 +268,10 @@ void Engine::buildDrawList(DrawList& out) {
                     it.asset.assign(s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture);
                     it.color = lit(s->color * s->material.color, *this, *cam);
                     auto cut = s->material.floats.find("_Cutoff");
-                    if (cut != s->material.floats.end()) { it.hasCutoff = true; it.cutoff = cut->second; }
+                    if (cut != s->material.floats.end()) {
+                        it.hasCutoff = true;
+                        it.cutoff = cut->second;
+                    }
                     it.cornerRadiusPx = s->cornerRadius * ppu * c->transform().lossyScale().y;
                     it.layer = s->sortingLayerIndex();
                     it.order = s->sortingOrder;
@@ -306,8 +326,10 @@ void Engine::buildDrawList(DrawList& out) {
                         it.kind = DrawItem::Kind::Particle;
                         Vec3 sp = toScreen.apply(p.position);
                         const float px = p.size * ppu;
-                        it.quad.m[0][0] = px; it.quad.m[0][3] = sp.x - px * 0.5f;
-                        it.quad.m[1][1] = px; it.quad.m[1][3] = sp.y - px * 0.5f;
+                        it.quad.m[0][0] = px;
+                        it.quad.m[0][3] = sp.x - px * 0.5f;
+                        it.quad.m[1][1] = px;
+                        it.quad.m[1][3] = sp.y - px * 0.5f;
                         it.quad.m[2][3] = sp.z;
                         it.asset.assign(ps->sprite);
                         it.color = lit(p.color, *this, *cam);
@@ -396,7 +418,10 @@ void Engine::visibility() {
                         q = s->transform().worldMatrix() * quadOf(*s);
                         quadKnown = true;
                     }
-                    if (overlaps(q, v.mn, v.mx)) { vis = true; break; }
+                    if (overlaps(q, v.mn, v.mx)) {
+                        vis = true;
+                        break;
+                    }
                 }
                 seen = {viewsEpoch_, s->transform().version(), s->size, s->pivot, s->flipX, s->flipY, layer, vis};
             }

@@ -10,11 +10,10 @@
 
 namespace engine {
 
-
 struct Material {
     Color color{1, 1, 1, 1};
-    std::string mainTexture;             // art path; overrides the sprite's art when set
-    std::map<std::string, float> floats; // e.g. "_Cutoff"
+    std::string mainTexture;              // art path; overrides the sprite's art when set
+    std::map<std::string, float> floats;  // e.g. "_Cutoff"
     float getFloat(const std::string& n, float def = 0) const {
         auto it = floats.find(n);
         return it == floats.end() ? def : it->second;
@@ -64,19 +63,28 @@ private:
     } seenAs_;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class TextAlign { Left, Center, Right };
 
 class TextRenderer : public Renderer {
 public:
     std::string text;
-    std::string font;        // a family hint; empty = the default list
-    float fontSize = 0.4f;   // line height in world units
+    std::string font;       // a family hint; empty = the default list
+    float fontSize = 0.4f;  // line height in world units
     Color color{1, 1, 1, 1};
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlign alignment = TextAlign::Center;
-    float maxWidth = 0;      // world units; 0 = no wrapping
+    float maxWidth = 0;  // world units; 0 = no wrapping
     bool bold = false;
     static void describe(Describe<TextRenderer>& d);
 };
@@ -103,19 +111,19 @@ struct Particle {
 // report contacts with colliders (onParticleCollision on both sides).
 class ParticleSystem : public Component {
 public:
-    float rate = 10;            // per second while emitting
+    float rate = 10;  // per second while emitting
     float lifetime = 1.0f;
     float startSpeed = 1.0f;
-    float spread = 30.0f;       // degrees around the emitter's up direction
+    float spread = 30.0f;  // degrees around the emitter's up direction
     float startSize = 0.1f;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};
-    float gravity = 0;          // world units/s^2 downwards
+    float gravity = 0;  // world units/s^2 downwards
     int maxParticles = 200;
     bool playOnAwake = true;
     bool emitting = true;
-    bool collides = false;      // report contacts with colliders
-    std::string sprite;         // art for each particle; empty = a soft dot
+    bool collides = false;  // report contacts with colliders
+    std::string sprite;     // art for each particle; empty = a soft dot
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 
@@ -139,7 +147,7 @@ struct DrawItem {
     enum class Kind { Sprite, Shape, Text, Line, Particle } kind = Kind::Sprite;
     // Maps the unit quad (0..1 x 0..1) to screen pixels; for lines, the identity.
     Affine quad;
-    std::string asset;           // art path, or the text itself
+    std::string asset;  // art path, or the text itself
     std::string font;
     SpriteRenderer::Shape shape = SpriteRenderer::Shape::None;
     Color color{};
@@ -147,16 +155,16 @@ struct DrawItem {
     // only the part from the bottom up to (1 - cutoff) of the height is drawn.
     float cutoff = 0;
     bool hasCutoff = false;
-    float pixelSize = 0;         // text line height in pixels; line width in pixels
+    float pixelSize = 0;  // text line height in pixels; line width in pixels
     float maxWidthPx = 0;
     float cornerRadiusPx = 0;
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlign alignment = TextAlign::Center;
     bool bold = false;
-    std::vector<Vec2> points;    // lines, in pixels
+    std::vector<Vec2> points;  // lines, in pixels
     // Sorting keys.
     int layer = 0, order = 0;
-    float depth = 0;             // distance from the camera: farther draws first
+    float depth = 0;  // distance from the camera: farther draws first
     uint64_t seq = 0;
 };
 

@@ -8,9 +8,7 @@
 #include <sstream>
 #include <thread>
 
-namespace engine {
-
-}  // namespace engine
+namespace engine {}  // namespace engine
 #include "engine/synth/load_sound.h"
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -193,7 +191,7 @@ std::shared_ptr<const AudioClip> Resources::clip(const std::string& path, std::s
     }
     if (auto made = processClip(*full)) {
         if (!isReady(*made)) BackgroundSounds::instance().take(*full);  // not started: made here
-        if (auto c = made->get()) {  // waits for a sound still being made
+        if (auto c = made->get()) {                                     // waits for a sound still being made
             clips_[path] = c;
             return c;
         }

@@ -14,7 +14,11 @@ class Resources {
 public:
     explicit Resources(std::string root = {}) : root_(std::move(root)) {}
     const std::string& root() const { return root_; }
-    void setRoot(std::string r) { root_ = std::move(r); cache_.clear(); clips_.clear(); }
+    void setRoot(std::string r) {
+        root_ = std::move(r);
+        cache_.clear();
+        clips_.clear();
+    }
 
     // Full file path for a resource path, trying the extensions given; nullopt when absent
     // or when the path would leave the assets folder.

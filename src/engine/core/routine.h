@@ -42,7 +42,10 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;

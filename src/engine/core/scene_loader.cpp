@@ -165,9 +165,13 @@ void SceneLoader::overlay(json& base, const json& over, LoadContext* ctx) {
             json* same = nullptr;
             if (c.is_object() && c.contains(key) && (k == "components" || !c.contains("prefab")))
                 for (auto& existing : mine)
-                    if (existing.is_object() && existing.value(key, "") == c[key]) { same = &existing; break; }
+                    if (existing.is_object() && existing.value(key, "") == c[key]) {
+                        same = &existing;
+                        break;
+                    }
             if (!same) mine.push_back(c);
-            else if (k == "components") for (auto& [fk, fv] : c.items()) (*same)[fk] = fv;
+            else if (k == "components")
+                for (auto& [fk, fv] : c.items()) (*same)[fk] = fv;
             else overlay(*same, c, nullptr);
         }
     }
@@ -206,7 +210,8 @@ Vec3 vec3Of(const json& j, LoadContext& ctx, const char* what, bool uniformAllow
         return fallback.z == 0 && std::string(what) == "rotation" ? Vec3{0, 0, s} : Vec3{s, s, s};
     }
     Vec3 v = fallback;
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
+    if (!j.is_array() || j.size() < 2 || j.size() > 3)
+        ctx.fail(std::string("\"") + what + "\" must be [x, y] or [x, y, z]");
     for (std::size_t i = 0; i < j.size(); ++i) {
         const std::optional<double> d = sceneNumber(j[i]);
         if (!d) ctx.fail(std::string("\"") + what + "\" must hold numbers, each " + sceneNumberRule());
@@ -249,8 +254,7 @@ GameObject& SceneLoader::build(const json& rawDesc, GameObject* parent, int dept
                                                        : v.get<int64_t>() >= 0 && v.get<int64_t>() <= 31;
                 if (!ok) ctx.fail("\"layer\" must be a layer number from 0 to 31");
                 o.setLayer(v.get<int>());
-            }
-            else if (v.is_string()) {
+            } else if (v.is_string()) {
                 int idx = engine_.layerIndex(v.get<std::string>());
                 if (idx < 0) ctx.fail("unknown layer \"" + v.get<std::string>() + "\" (see project.json)");
                 o.setLayer(idx);
@@ -415,7 +419,8 @@ void SceneLoader::loadScene(const std::string& path, json& settings) {
     gContext = outer;
 }
 
-GameObject* SceneLoader::instantiate(const std::shared_ptr<const json>& desc, const std::string& file, GameObject* parent) {
+GameObject* SceneLoader::instantiate(const std::shared_ptr<const json>& desc, const std::string& file,
+                                     GameObject* parent) {
     file_ = file;
     Context ctx(*this);
     Context* outer = gContext;
@@ -466,7 +471,8 @@ GameObject* Engine::instantiate(GameObject& original, GameObject* parent) {
             // Build inactive first so the copied state is in place before its lifecycle runs.
             json desc = *original.source_;
             desc["active"] = false;
-            clone = loader.instantiate(std::make_shared<const json>(std::move(desc)), "clone of " + original.path(), parent);
+            clone = loader.instantiate(std::make_shared<const json>(std::move(desc)), "clone of " + original.path(),
+                                       parent);
         } catch (const SceneError& e) {
             log_.warn(std::string("instantiate failed: ") + e.what());
             return nullptr;

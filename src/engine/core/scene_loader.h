@@ -24,7 +24,7 @@ namespace engine {
 
 void registerEngineComponents(Registry& r);
 void registerMoreEngineComponents(Registry& r);  // builtin_components.cpp
-void addEngineSystems(Engine& e);                 // builtin_components.cpp
+void addEngineSystems(Engine& e);                // builtin_components.cpp
 
 class SceneLoader {
 public:
@@ -46,7 +46,9 @@ public:
     // The sounds a scene file's objects play (their prefabs' too): those its load makes before
     // it starts (`now`) and those it leaves to the background. Empty for a bad file, whose load
     // reports what is wrong.
-    struct Sounds { std::vector<std::string> now, later; };
+    struct Sounds {
+        std::vector<std::string> now, later;
+    };
     static Sounds soundsOf(Engine& e, const std::string& path);
 
 private:

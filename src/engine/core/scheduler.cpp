@@ -99,7 +99,8 @@ void Scheduler::sweep() {
             }
         }
     }
-    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return (t->done || t->cancelled) && !t->running && !t->root; });
+    std::erase_if(tasks_,
+                  [](const std::unique_ptr<Task>& t) { return (t->done || t->cancelled) && !t->running && !t->root; });
 }
 
 void Scheduler::stop(RoutineHandle h) {

@@ -31,7 +31,10 @@ bool SharedFlags::set(const std::string& n, const Value& v) {
     std::visit(
         [&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if (auto* x = std::get_if<T>(&v)) { *p = *x; ok = true; }
+            if (auto* x = std::get_if<T>(&v)) {
+                *p = *x;
+                ok = true;
+            }
         },
         it->second.ptr);
     return ok;

@@ -29,7 +29,9 @@ public:
     // registration time, when an earlier game in the same process may have changed it.
     void add(const std::string& qualifiedName, bool* p, bool initial) { entries_[qualifiedName] = {p, Value(initial)}; }
     void add(const std::string& qualifiedName, int* p, int initial) { entries_[qualifiedName] = {p, Value(initial)}; }
-    void add(const std::string& qualifiedName, float* p, float initial) { entries_[qualifiedName] = {p, Value(initial)}; }
+    void add(const std::string& qualifiedName, float* p, float initial) {
+        entries_[qualifiedName] = {p, Value(initial)};
+    }
     void add(const std::string& qualifiedName, std::string* p, std::string initial) {
         entries_[qualifiedName] = {p, Value(std::move(initial))};
     }
@@ -47,7 +49,10 @@ public:
 
 private:
     using Ptr = std::variant<bool*, int*, float*, std::string*>;
-    struct Entry { Ptr ptr; Value initial; };
+    struct Entry {
+        Ptr ptr;
+        Value initial;
+    };
     std::map<std::string, Entry> entries_;
     std::vector<std::function<void()>> resets_;
 };
@@ -60,7 +65,7 @@ private:
     flags.add(std::string(kFlagClass) + "." #name, &name, static_cast<type>(initial));
 
 // Inside a class or struct: the table's statics, and registerFlags() for the folder's register.cpp.
-#define MACA_SHARED_FLAGS(className, TABLE)                          \
-    static constexpr const char* kFlagClass = className;             \
-    TABLE(MACA_FLAG_MEMBER_)                                         \
+#define MACA_SHARED_FLAGS(className, TABLE)              \
+    static constexpr const char* kFlagClass = className; \
+    TABLE(MACA_FLAG_MEMBER_)                             \
     static void registerFlags(::engine::SharedFlags& flags) { TABLE(MACA_FLAG_REGISTER_) }

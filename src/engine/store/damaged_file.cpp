@@ -26,8 +26,8 @@ std::string damagedName(const std::string& path, std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string base = path + ".damaged-" + stamp;
     std::string name = base;
     for (int n = 1; taken(name); ++n) name = base + "-" + std::to_string(n);
@@ -49,8 +49,9 @@ MoveAsideResult moveAside(const std::string& path, std::time_t when) {
         fs::rename(companion, target + suffix, ec);
         // Never deleted instead: the log may hold the only copy of committed pages. The caller
         // must not start a fresh store next to it either, or SQLite could replay it there.
-        if (ec) return {movedAny ? std::optional(target) : std::nullopt,
-                        "could not move " + companion + ": " + ec.message()};
+        if (ec)
+            return {movedAny ? std::optional(target) : std::nullopt,
+                    "could not move " + companion + ": " + ec.message()};
         movedAny = true;
     }
     if (!movedAny) return {std::nullopt, "nothing to move"};

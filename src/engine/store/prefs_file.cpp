@@ -64,8 +64,7 @@ PrefsFile::Opened failure(sqlite3* db, int rc, const std::string& context) {
     // by finding a fault or by failing on the file's bytes itself (not on the disk).
     int checkRc = SQLITE_OK;
     const auto problem = integrityProblem(db, checkRc);
-    if (problem && (checkRc == SQLITE_OK || saysDamaged(checkRc)))
-        result.status = PrefsFile::Status::Damaged;
+    if (problem && (checkRc == SQLITE_OK || saysDamaged(checkRc))) result.status = PrefsFile::Status::Damaged;
     return result;
 }
 
@@ -87,17 +86,14 @@ int configure(sqlite3* db, bool memory) {
     int rc = sqlite3_step(wal.stmt);
     if (rc != SQLITE_ROW) return rc;
     // Once folded in, a log that grew long is cut back rather than kept at its largest size.
-    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304", nullptr,
-                        nullptr, nullptr);
+    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304", nullptr, nullptr, nullptr);
 }
 
 int createSchema(sqlite3* db) {
     const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                            "; PRAGMA user_version=" + std::to_string(PrefsFile::kSchemaVersion) +
-                            "; COMMIT;";
+        "; PRAGMA user_version=" + std::to_string(PrefsFile::kSchemaVersion) + "; COMMIT;";
     int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
@@ -118,8 +114,7 @@ Shape tableShape(sqlite3* db, int& rc) {
     while ((rc = sqlite3_step(info.stmt)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.stmt, 0));
         const bool pk = sqlite3_column_int(info.stmt, 1) != 0;
-        if (n >= std::size(kColumns) || !name || std::string(name) != kColumns[n].name ||
-            pk != kColumns[n].primaryKey)
+        if (n >= std::size(kColumns) || !name || std::string(name) != kColumns[n].name || pk != kColumns[n].primaryKey)
             matches = false;
         ++n;
     }
@@ -190,8 +185,7 @@ PrefsFile::Opened PrefsFile::openExisting(const std::string& path) {
 
     if (shape == Shape::Missing) {
         int tables = 0;
-        if ((rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK)
-            return failure(db, rc, "");
+        if ((rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) return failure(db, rc, "");
         if (version != 0 || tables != 0) return damaged("it is a database but not a Maca store");
         // An empty database, e.g. a zero-length file: it becomes ours.
         if ((rc = createSchema(db)) != SQLITE_OK) return failure(db, rc, "cannot create the table");
@@ -210,8 +204,8 @@ PrefsFile::Opened PrefsFile::openExisting(const std::string& path) {
 PrefsFile::Opened PrefsFile::create(const std::string& path) {
     sqlite3* db = nullptr;
     const bool memory = path == ":memory:";
-    int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     std::unique_ptr<PrefsFile> file(new PrefsFile(path, db));
     Opened failed;
     failed.status = Status::Unavailable;
@@ -236,8 +230,7 @@ std::optional<std::string> PrefsFile::prepare() {
         {&select_, "SELECT key, type, value FROM prefs"},
     };
     for (auto [stmt, sql] : statements)
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
-            return lastError();
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) return lastError();
     return std::nullopt;
 }
 
@@ -252,8 +245,7 @@ void PrefsFile::startCheckpointer() {
 int PrefsFile::afterCommit(void* self, sqlite3* db, const char*, int logPages) {
     if (logPages >= kRunawayLogPages)
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    else if (logPages >= kCheckpointPages)
-        static_cast<PrefsFile*>(self)->checkpointer_->request();
+    else if (logPages >= kCheckpointPages) static_cast<PrefsFile*>(self)->checkpointer_->request();
     return SQLITE_OK;
 }
 
@@ -262,8 +254,7 @@ std::string PrefsFile::lastError() const { return describe(db_, sqlite3_errcode(
 namespace {
 
 // Every well-formed row of `select` (key, type, value) into `out`.
-PrefsFile::ReadResult readRows(sqlite3* db, sqlite3_stmt* select,
-                               std::unordered_map<std::string, StoreValue>& out) {
+PrefsFile::ReadResult readRows(sqlite3* db, sqlite3_stmt* select, std::unordered_map<std::string, StoreValue>& out) {
     PrefsFile::ReadResult result;
     std::size_t& skipped = result.skipped;
     sqlite3_reset(select);
@@ -301,8 +292,7 @@ PrefsFile::ReadResult readRows(sqlite3* db, sqlite3_stmt* select,
             case StoreType::String: {
                 if (valueType != SQLITE_TEXT) break;
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                out[std::move(key)] =
-                    std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+                out[std::move(key)] = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
                 continue;
             }
         }
@@ -335,8 +325,7 @@ PrefsFile::ReadResult PrefsFile::readAll(std::unordered_map<std::string, StoreVa
     return readRows(db_, select_, out);
 }
 
-PrefsFile::ReadResult PrefsFile::peek(const std::string& path,
-                                      std::unordered_map<std::string, StoreValue>& out) {
+PrefsFile::ReadResult PrefsFile::peek(const std::string& path, std::unordered_map<std::string, StoreValue>& out) {
     // A plain read-only connection still needs the shared-memory file of the log, which a full
     // disk cannot grow; "immutable" reads the file alone, missing at worst what a crash left in
     // the log since the last checkpoint.
@@ -344,8 +333,8 @@ PrefsFile::ReadResult PrefsFile::peek(const std::string& path,
     for (const char* query : {"mode=ro", "immutable=1"}) {
         sqlite3* db = nullptr;
         const std::string uri = fileUri(path, query);
-        const int rc = sqlite3_open_v2(uri.c_str(), &db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
         std::unordered_map<std::string, StoreValue> values;
         if (rc != SQLITE_OK) {
             last = {};
@@ -370,13 +359,10 @@ PrefsFile::ReadResult PrefsFile::peek(const std::string& path,
 }
 
 std::optional<std::string> PrefsFile::write(bool clearFirst, const std::vector<Change>& changes) {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return lastError();
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return lastError();
     auto error = writeRows(clearFirst, changes);
-    if (!error && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        error = lastError();
-    if (error && !sqlite3_get_autocommit(db_))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!error && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) error = lastError();
+    if (error && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return error;
 }
 
@@ -390,10 +376,8 @@ std::optional<std::string> PrefsFile::writeRows(bool clearFirst, const std::vect
         if (change.value) {
             const StoreValue& value = *change.value;
             sqlite3_bind_int(stmt, 2, static_cast<int>(storeTypeOf(value)));
-            if (auto* i = std::get_if<int>(&value))
-                sqlite3_bind_int64(stmt, 3, *i);
-            else if (auto* f = std::get_if<float>(&value))
-                sqlite3_bind_double(stmt, 3, *f);
+            if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int64(stmt, 3, *i);
+            else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(stmt, 3, *f);
             else {
                 const auto& s = std::get<std::string>(value);
                 sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);

@@ -46,9 +46,9 @@ public:
     bool inMemory() const { return path_ == ":memory:"; }
 
     struct ReadResult {
-        std::size_t skipped = 0;           // rows whose value does not match their type
+        std::size_t skipped = 0;              // rows whose value does not match their type
         std::vector<std::string> outOfRange;  // keys of numbers their type cannot hold (left out)
-        std::optional<std::string> error;  // reading stopped early
+        std::optional<std::string> error;     // reading stopped early
     };
     // Every well-formed row into `out`.
     ReadResult readAll(std::unordered_map<std::string, StoreValue>& out) const;

@@ -182,10 +182,8 @@ void Store::reload() {
     if (pendingClear) values_.clear();
     for (const std::string& key : pendingKeys) {
         auto it = pendingValues.find(key);
-        if (it == pendingValues.end())
-            values_.erase(key);
-        else
-            values_[key] = it->second;
+        if (it == pendingValues.end()) values_.erase(key);
+        else values_[key] = it->second;
     }
 }
 

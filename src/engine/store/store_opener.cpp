@@ -28,24 +28,26 @@ OpenedStoreFile waitingForNewFile(const StoreWarning& warn, const std::string& m
     return {PrefsFile::create(":memory:").file, std::unordered_map<std::string, StoreValue>{}};
 }
 
-OpenedStoreFile unavailable(const std::string& path, const std::string& reason,
-                            const StoreWarning& warn) {
-    const std::string what = reason == "it is read-only"
-                                 ? "store file " + path + " is read-only"
-                                 : "cannot use store file " + path + " now (" + reason + ")";
+OpenedStoreFile unavailable(const std::string& path, const std::string& reason, const StoreWarning& warn) {
+    const std::string what = reason == "it is read-only" ? "store file " + path + " is read-only"
+                                                         : "cannot use store file " + path + " now (" + reason + ")";
     std::unordered_map<std::string, StoreValue> held;
     const PrefsFile::ReadResult read = PrefsFile::peek(path, held);
     if (read.error)
-        return inMemory(warn, what + "; the saved game is left as it is, for the next start, and"
-                                     " cannot even be read now (" + *read.error + ")");
-    warn(what + "; the saved game is left as it is. Playing on from it in memory, trying the file"
-                " again every " + std::to_string(static_cast<int>(kStoreRetrySeconds)) +
-         " seconds to save there");
+        return inMemory(warn,
+                        what +
+                            "; the saved game is left as it is, for the next start, and"
+                            " cannot even be read now (" +
+                            *read.error + ")");
+    warn(what +
+         "; the saved game is left as it is. Playing on from it in memory, trying the file"
+         " again every " +
+         std::to_string(static_cast<int>(kStoreRetrySeconds)) + " seconds to save there");
     return {PrefsFile::create(":memory:").file, std::move(held)};
 }
 
-OpenedStoreFile replaceDamaged(const std::string& path, const std::string& problem,
-                               const StoreWarning& warn, std::time_t now) {
+OpenedStoreFile replaceDamaged(const std::string& path, const std::string& problem, const StoreWarning& warn,
+                               std::time_t now) {
     const std::string what = "store file " + path + " is damaged (" + problem + ")";
     const MoveAsideResult moved = moveAside(path, now);
     if (!moved.ok()) {
@@ -55,8 +57,9 @@ OpenedStoreFile replaceDamaged(const std::string& path, const std::string& probl
     }
     auto fresh = PrefsFile::create(path);
     if (!fresh.file)
-        return inMemory(warn, what + "; moved it to " + *moved.movedTo +
-                                  " but cannot start a fresh store there (" + fresh.reason + ")");
+        return inMemory(
+            warn,
+            what + "; moved it to " + *moved.movedTo + " but cannot start a fresh store there (" + fresh.reason + ")");
     warn(what + "; moved it to " + *moved.movedTo + " and started a fresh store");
     return {std::move(fresh.file), std::nullopt};
 }
@@ -80,21 +83,16 @@ OpenedStoreFile openStoreFile(const std::string& path, const StoreWarning& warn,
     if (present(path)) {
         auto opened = PrefsFile::openExisting(path);
         switch (opened.status) {
-            case PrefsFile::Status::Ok:
-                return {std::move(opened.file), std::nullopt};
-            case PrefsFile::Status::Unavailable:
-                return unavailable(path, opened.reason, warn);
-            case PrefsFile::Status::Damaged:
-                return replaceDamaged(path, opened.reason, warn, now);
+            case PrefsFile::Status::Ok: return {std::move(opened.file), std::nullopt};
+            case PrefsFile::Status::Unavailable: return unavailable(path, opened.reason, warn);
+            case PrefsFile::Status::Damaged: return replaceDamaged(path, opened.reason, warn, now);
         }
     }
     // A log whose database is gone would be replayed into a new file of the same name.
-    if (present(path + "-wal"))
-        return replaceDamaged(path, "a write-ahead log without its database", warn, now);
+    if (present(path + "-wal")) return replaceDamaged(path, "a write-ahead log without its database", warn, now);
 
     auto fresh = PrefsFile::create(path);
-    if (!fresh.file)
-        return waitingForNewFile(warn, "cannot create store file " + path + " (" + fresh.reason + ")");
+    if (!fresh.file) return waitingForNewFile(warn, "cannot create store file " + path + " (" + fresh.reason + ")");
     return {std::move(fresh.file), std::nullopt};
 }
 

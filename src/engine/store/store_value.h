@@ -11,8 +11,6 @@ using StoreValue = std::variant<int, float, std::string>;
 // so that 0 never means a value.
 enum class StoreType : int { Int = 1, Float = 2, String = 3 };
 
-inline StoreType storeTypeOf(const StoreValue& value) {
-    return static_cast<StoreType>(value.index() + 1);
-}
+inline StoreType storeTypeOf(const StoreValue& value) { return static_cast<StoreType>(value.index() + 1); }
 
 }  // namespace engine

@@ -35,8 +35,8 @@ void WalCheckpointer::run() {
             requested_ = false;
         }
         if (!db) {
-            if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                nullptr) != SQLITE_OK) {
+            if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                SQLITE_OK) {
                 sqlite3_close(db);
                 db = nullptr;
                 continue;  // the main connection's close will checkpoint instead

@@ -5,20 +5,15 @@
 
 namespace engine {
 
-FormantBank::FormantBank(size_t bands, int sampleRate)
-    : bands_(std::min(bands, maxBands)), sampleRate_(sampleRate)
-{
+FormantBank::FormantBank(size_t bands, int sampleRate) : bands_(std::min(bands, maxBands)), sampleRate_(sampleRate) {
     centre_.fill(-1.0);
 }
 
-void FormantBank::setBand(size_t band, double centreHz, double q, double gain)
-{
-    if (band >= bands_)
-        return;
+void FormantBank::setBand(size_t band, double centreHz, double q, double gain) {
+    if (band >= bands_) return;
     gain_[band] = gain;
     centreHz = std::clamp(centreHz, 10.0, sampleRate_ * 0.45);
-    if (centreHz == centre_[band] && q == q_[band])
-        return;
+    if (centreHz == centre_[band] && q == q_[band]) return;
     centre_[band] = centreHz;
     q_[band] = q;
     // The band pass with 0 dB at its centre; b1 is zero and b2 is -b0.
@@ -30,8 +25,7 @@ void FormantBank::setBand(size_t band, double centreHz, double q, double gain)
     a2_[band] = (1.0 - alpha) / a0;
 }
 
-void FormantBank::process(float* samples, int n)
-{
+void FormantBank::process(float* samples, int n) {
     // Unused bands have zero coefficients and gain: computing them costs less than branching.
     std::array<double, maxBands> z1 = z1_, z2 = z2_;
     for (int i = 0; i < n; ++i) {

@@ -17,11 +17,9 @@ namespace engine {
 
 namespace {
 
-AudioClip loadRecipe(const std::string& path)
-{
+AudioClip loadRecipe(const std::string& path) {
     std::ifstream file(path);
-    if (!file)
-        throw SoundError(path + ": cannot open");
+    if (!file) throw SoundError(path + ": cannot open");
     nlohmann::json json;
     // Recipes are a few levels deep; a file nested far deeper is refused as it is read.
     struct TooDeep {};
@@ -45,17 +43,13 @@ AudioClip loadRecipe(const std::string& path)
 
 }  // namespace
 
-AudioClip loadSound(const std::string& path)
-{
+AudioClip loadSound(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".json")
-        return loadRecipe(path);
-    if (extension == ".wav")
-        return readWav(path);
-    if (extension == ".ogg")
-        return readOgg(path);
+    if (extension == ".json") return loadRecipe(path);
+    if (extension == ".wav") return readWav(path);
+    if (extension == ".ogg") return readOgg(path);
     throw SoundError(path + ": unknown kind of sound file (want .json, .wav or .ogg)");
 }
 

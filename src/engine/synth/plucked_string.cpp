@@ -8,8 +8,7 @@
 namespace engine {
 
 PluckedString::PluckedString(double frequencyHz, double brightness, double decaySeconds, int sampleRate,
-                             uint64_t seed)
-{
+                             uint64_t seed) {
     brightness = std::clamp(brightness, 0.0, 1.0);
     frequencyHz = std::clamp(frequencyHz, 20.0, sampleRate / 4.0);
     stretch_ = static_cast<float>(0.5 - 0.45 * brightness);
@@ -45,16 +44,14 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
             v = low;
         }
     float noisePeak = 1e-6f;
-    for (float v : line_)
-        noisePeak = std::max(noisePeak, std::fabs(v));
+    for (float v : line_) noisePeak = std::max(noisePeak, std::fabs(v));
     for (size_t i = 0; i < length; ++i) {
         const double x = (i + 0.5) / static_cast<double>(length);
         const double shape = x < pickAt ? x / pickAt : (1.0 - x) / (1.0 - pickAt);
         line_[i] = static_cast<float>(shape + roughness * line_[i] / noisePeak);
     }
     float mean = 0.0f;
-    for (float v : line_)
-        mean += v;
+    for (float v : line_) mean += v;
     mean /= static_cast<float>(line_.size());
     float peak = 1e-6f;
     for (float& v : line_) {
@@ -62,12 +59,10 @@ PluckedString::PluckedString(double frequencyHz, double brightness, double decay
         peak = std::max(peak, std::fabs(v));
     }
     // Headroom: the tuning all-pass overshoots a little as the string settles.
-    for (float& v : line_)
-        v *= 0.8f / peak;
+    for (float& v : line_) v *= 0.8f / peak;
 }
 
-float PluckedString::next()
-{
+float PluckedString::next() {
     const float out = line_[position_];
     const float averaged = ((1.0f - stretch_) * out + stretch_ * previous_) * loopGain_;
     previous_ = out;
@@ -75,24 +70,19 @@ float PluckedString::next()
     allpassIn_ = averaged;
     allpassOut_ = tuned;
     line_[position_] = tuned;
-    if (++position_ == line_.size())
-        position_ = 0;
+    if (++position_ == line_.size()) position_ = 0;
     return out;
 }
 
-void PluckedString::fill(float* out, int n)
-{
-    for (int i = 0; i < n; ++i)
-        out[i] = next();
+void PluckedString::fill(float* out, int n) {
+    for (int i = 0; i < n; ++i) out[i] = next();
 }
 
-double PluckedString::naturalDecay(double frequencyHz)
-{
+double PluckedString::naturalDecay(double frequencyHz) {
     return std::clamp(1.6 * std::sqrt(261.63 / std::max(20.0, frequencyHz)), 0.4, 5.0);
 }
 
-AudioClip pluck(double frequencyHz, double seconds, double brightness, int sampleRate)
-{
+AudioClip pluck(double frequencyHz, double seconds, double brightness, int sampleRate) {
     AudioClip clip;
     clip.name = "pluck";
     clip.sampleRate = sampleRate;
@@ -103,11 +93,9 @@ AudioClip pluck(double frequencyHz, double seconds, double brightness, int sampl
     // A millisecond's onset and a short release, so neither the pick nor a note cut before it
     // has died away lands as a click.
     const int onset = std::min(frames, sampleRate / 1000);
-    for (int i = 0; i < onset; ++i)
-        clip.samples[i] *= static_cast<float>(i) / onset;
+    for (int i = 0; i < onset; ++i) clip.samples[i] *= static_cast<float>(i) / onset;
     const int release = std::min(frames, sampleRate / 50);
-    for (int i = 0; i < release; ++i)
-        clip.samples[frames - 1 - i] *= static_cast<float>(i) / release;
+    for (int i = 0; i < release; ++i) clip.samples[frames - 1 - i] *= static_cast<float>(i) / release;
     return clip;
 }
 

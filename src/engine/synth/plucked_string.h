@@ -24,9 +24,9 @@ public:
 private:
     std::vector<float> line_;
     size_t position_ = 0;
-    float stretch_;      // weight of the older sample in the loop's two-tap average
+    float stretch_;  // weight of the older sample in the loop's two-tap average
     float loopGain_;
-    float allpass_;      // fractional-delay tuning
+    float allpass_;  // fractional-delay tuning
     float allpassIn_ = 0.0f;
     float allpassOut_ = 0.0f;
     float previous_ = 0.0f;

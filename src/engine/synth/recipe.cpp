@@ -4,10 +4,8 @@
 
 namespace engine {
 
-Curve Contour::forVoice(double voiceDuration, double scale) const
-{
-    if (!sweeps)
-        return scale == 1.0 ? points : points.scaled(scale);
+Curve Contour::forVoice(double voiceDuration, double scale) const {
+    if (!sweeps) return scale == 1.0 ? points : points.scaled(scale);
     const double from = points.points().empty() ? sweepTo : points.points().back().value;
     const double begin = std::max(points.endTime(), sweepDelay);
     const double time = sweepTime >= 0.0 ? sweepTime : std::max(0.0, voiceDuration - begin);
@@ -18,28 +16,21 @@ Curve Contour::forVoice(double voiceDuration, double scale) const
     return scale == 1.0 ? curve : curve.scaled(scale);
 }
 
-Curve EnvelopeSpec::forVoice(double hold) const
-{
-    if (points)
-        return curve;
+Curve EnvelopeSpec::forVoice(double hold) const {
+    if (points) return curve;
     const Curve shapeUntilRelease({{0.0, 0.0}, {attack, 1.0}, {attack + decay, sustain}}, shape);
     std::vector<Curve::Point> p;
     for (const Curve::Point& point : shapeUntilRelease.points())
-        if (point.time < hold)
-            p.push_back(point);
+        if (point.time < hold) p.push_back(point);
     const double level = attack <= 0.0 && hold <= 0.0 ? 1.0 : shapeUntilRelease.at(hold);
     // A voice held for no time at all has no point before the release to lift (the first
     // point below is then already at full level).
-    if (attack <= 0.0 && !p.empty())
-        p.front().value = decay > 0.0 || hold <= 0.0 ? 1.0 : sustain;
+    if (attack <= 0.0 && !p.empty()) p.front().value = decay > 0.0 || hold <= 0.0 ? 1.0 : sustain;
     p.push_back({hold, level});
     p.push_back({hold + release, 0.0});
     return Curve(std::move(p), shape);
 }
 
-double EnvelopeSpec::length(double hold) const
-{
-    return points ? std::max(hold, curve.endTime()) : hold + release;
-}
+double EnvelopeSpec::length(double hold) const { return points ? std::max(hold, curve.endTime()) : hold + release; }
 
 }  // namespace engine

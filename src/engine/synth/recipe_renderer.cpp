@@ -21,8 +21,7 @@ struct LayerVoices {
 // from the last frame) into the start, so there is no step at the join. `events` holds sounds that
 // merely cross the end: they are wrapped round whole, landing where they would on the next pass.
 std::vector<float> joinLoop(const std::vector<float>& steady, const std::vector<float>& events, int loopFrames,
-                            int crossfade)
-{
+                            int crossfade) {
     std::vector<float> out(steady.begin(), steady.begin() + loopFrames);
 
     // How alike the two overlapping stretches are decides the blend: a steady tone sums like a
@@ -42,45 +41,38 @@ std::vector<float> joinLoop(const std::vector<float>& steady, const std::vector<
     }
     for (size_t from = 0; from < events.size(); from += static_cast<size_t>(loopFrames)) {
         const size_t count = std::min(events.size() - from, static_cast<size_t>(loopFrames));
-        for (size_t i = 0; i < count; ++i)
-            out[i] += events[from + i];
+        for (size_t i = 0; i < count; ++i) out[i] += events[from + i];
     }
     return out;
 }
 
-double workOf(const std::vector<LayerVoices>& layers, double length, double end, int rate)
-{
+double workOf(const std::vector<LayerVoices>& layers, double length, double end, int rate) {
     double work = std::max(length, end) * rate;
     for (const LayerVoices& lv : layers)
-        for (const Voice& v : lv.voices)
-            work += v.length(*lv.layer) * rate;
+        for (const Voice& v : lv.voices) work += v.length(*lv.layer) * rate;
     return work;
 }
 
 }  // namespace
 
-double recipeWork(const Recipe& recipe)
-{
+double recipeWork(const Recipe& recipe) {
     std::vector<LayerVoices> layers;
     double end = 0.0;
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
         LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
-        for (const Voice& v : lv.voices)
-            end = std::max(end, v.start + v.length(*lv.layer));
+        for (const Voice& v : lv.voices) end = std::max(end, v.start + v.length(*lv.layer));
         layers.push_back(std::move(lv));
     }
     return workOf(layers, recipe.length.value_or(end), end, recipe.sampleRate);
 }
 
-AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
-{
+AudioClip renderRecipe(const Recipe& recipe, const std::string& name) {
     const int rate = recipe.sampleRate;
     std::vector<LayerVoices> layers;
     double end = 0.0;
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
         LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
-        for (const Voice& v : lv.voices)
-            end = std::max(end, v.start + v.length(*lv.layer));
+        for (const Voice& v : lv.voices) end = std::max(end, v.start + v.length(*lv.layer));
         layers.push_back(std::move(lv));
     }
     const double length = recipe.length.value_or(end);
@@ -99,7 +91,8 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
         const double loopLength = static_cast<double>(frames) / rate;
         const int crossfade = std::min(frames / 2, static_cast<int>(std::lround(recipe.loopCrossfade * rate)));
         std::vector<float> steady(static_cast<size_t>(frames + crossfade), 0.0f);
-        std::vector<float> events(static_cast<size_t>(std::max(frames, static_cast<int>(std::ceil(end * rate)) + 1)), 0.0f);
+        std::vector<float> events(static_cast<size_t>(std::max(frames, static_cast<int>(std::ceil(end * rate)) + 1)),
+                                  0.0f);
         const double reach = loopLength - 0.001;
         for (LayerVoices& lv : layers)
             for (Voice v : lv.voices) {
@@ -116,8 +109,7 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
     } else {
         mix.assign(static_cast<size_t>(std::max(frames, static_cast<int>(std::ceil(end * rate)) + 1)), 0.0f);
         for (const LayerVoices& lv : layers)
-            for (const Voice& v : lv.voices)
-                renderVoice(*lv.layer, v, rate, 0.0, mix);
+            for (const Voice& v : lv.voices) renderVoice(*lv.layer, v, rate, 0.0, mix);
         mix.resize(static_cast<size_t>(frames));
         const int fade = std::min(frames, static_cast<int>(std::lround(recipe.fadeOut * rate)));
         for (int i = 0; i < fade; ++i) {
@@ -129,14 +121,11 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
     double scale = recipe.gain;
     if (recipe.normalize) {
         float peak = 0.0f;
-        for (float v : mix)
-            peak = std::max(peak, std::fabs(v));
-        if (peak > 0.0f)
-            scale *= *recipe.normalize / peak;
+        for (float v : mix) peak = std::max(peak, std::fabs(v));
+        if (peak > 0.0f) scale *= *recipe.normalize / peak;
     }
     if (scale != 1.0)
-        for (float& v : mix)
-            v = static_cast<float>(v * scale);
+        for (float& v : mix) v = static_cast<float>(v * scale);
 
     AudioClip clip;
     clip.name = name;
@@ -146,8 +135,7 @@ AudioClip renderRecipe(const Recipe& recipe, const std::string& name)
     return clip;
 }
 
-AudioClip renderRecipe(const nlohmann::json& recipe, const std::string& name)
-{
+AudioClip renderRecipe(const nlohmann::json& recipe, const std::string& name) {
     return renderRecipe(parseRecipe(recipe, name), name);
 }
 

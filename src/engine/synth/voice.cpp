@@ -25,25 +25,18 @@ constexpr int blockSize = 32;
 class Wander {
 public:
     Wander(const Modulation& m, double length, uint64_t seed, double loopLength)
-        : depth_(m.depth / 12.0), rate_(m.rate)
-    {
-        if (!m.active())
-            return;
+        : depth_(m.depth / 12.0), rate_(m.rate) {
+        if (!m.active()) return;
         int count = static_cast<int>(std::ceil(length * rate_)) + 2;
-        if (loopLength > 0.0)
-            period_ = std::max(1, static_cast<int>(std::lround(loopLength * rate_)));
-        if (period_ > 0)
-            count = period_;
+        if (loopLength > 0.0) period_ = std::max(1, static_cast<int>(std::lround(loopLength * rate_)));
+        if (period_ > 0) count = period_;
         SynthRandom random(seed);
         knots_.resize(count);
-        for (float& k : knots_)
-            k = random.signedUnit();
+        for (float& k : knots_) k = random.signedUnit();
     }
 
-    double factor(double t) const
-    {
-        if (knots_.empty())
-            return 1.0;
+    double factor(double t) const {
+        if (knots_.empty()) return 1.0;
         const double position = t * rate_;
         const auto index = static_cast<size_t>(position);
         const double x = position - static_cast<double>(index);
@@ -53,8 +46,7 @@ public:
     }
 
 private:
-    double knot(size_t i) const
-    {
+    double knot(size_t i) const {
         return knots_[period_ > 0 ? i % static_cast<size_t>(period_) : std::min(i, knots_.size() - 1)];
     }
 
@@ -64,53 +56,41 @@ private:
     std::vector<float> knots_;
 };
 
-double fadeIn(const Modulation& m, double t)
-{
-    return m.delay > 0.0 ? std::min(1.0, t / m.delay) : 1.0;
-}
+double fadeIn(const Modulation& m, double t) { return m.delay > 0.0 ? std::min(1.0, t / m.delay) : 1.0; }
 
 // A loop of length L repeats only if each wobble fits it a whole number of times.
-double fitToLoop(double rate, double loopLength)
-{
-    if (loopLength <= 0.0 || rate <= 0.0)
-        return rate;
+double fitToLoop(double rate, double loopLength) {
+    if (loopLength <= 0.0 || rate <= 0.0) return rate;
     return std::max(1.0, std::round(rate * loopLength)) / loopLength;
 }
 
-float softClip(float x)
-{
-    if (x > 3.0f)
-        return 1.0f;
-    if (x < -3.0f)
-        return -1.0f;
+float softClip(float x) {
+    if (x > 3.0f) return 1.0f;
+    if (x < -3.0f) return -1.0f;
     const float x2 = x * x;
     return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
 
 using Source = std::variant<Oscillator, NoiseSource, PluckedString>;
 
-Source makeSource(const LayerSpec& layer, const Voice& voice, double startPitch, int sampleRate)
-{
+Source makeSource(const LayerSpec& layer, const Voice& voice, double startPitch, int sampleRate) {
     switch (layer.wave) {
-    case Wave::Noise:
-    case Wave::Pink:
-    case Wave::Brown:
-    case Wave::Crackle:
-        return NoiseSource(layer.wave, voice.seed, layer.density / sampleRate);
-    case Wave::Pluck: {
-        const double brightness = std::clamp(layer.brightness * (0.6 + 0.4 * voice.velocity), 0.0, 1.0);
-        const double decay = layer.pluckDecay > 0.0 ? layer.pluckDecay : PluckedString::naturalDecay(startPitch);
-        return PluckedString(startPitch, brightness, decay, sampleRate, SynthRandom::derive(voice.seed, 2));
-    }
-    default:
-        return Oscillator(layer.wave, layer.duty, layer.fmRatio);
+        case Wave::Noise:
+        case Wave::Pink:
+        case Wave::Brown:
+        case Wave::Crackle: return NoiseSource(layer.wave, voice.seed, layer.density / sampleRate);
+        case Wave::Pluck: {
+            const double brightness = std::clamp(layer.brightness * (0.6 + 0.4 * voice.velocity), 0.0, 1.0);
+            const double decay = layer.pluckDecay > 0.0 ? layer.pluckDecay : PluckedString::naturalDecay(startPitch);
+            return PluckedString(startPitch, brightness, decay, sampleRate, SynthRandom::derive(voice.seed, 2));
+        }
+        default: return Oscillator(layer.wave, layer.duty, layer.fmRatio);
     }
 }
 
 }  // namespace
 
-std::vector<Voice> voicesOf(const LayerSpec& layer, uint64_t seed, uint64_t stream)
-{
+std::vector<Voice> voicesOf(const LayerSpec& layer, uint64_t seed, uint64_t stream) {
     std::vector<Voice> base;
     if (layer.notes.empty()) {
         Voice v;
@@ -152,14 +132,12 @@ std::vector<Voice> voicesOf(const LayerSpec& layer, uint64_t seed, uint64_t stre
 }
 
 void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, double loopLength,
-                 std::vector<float>& mix)
-{
+                 std::vector<float>& mix) {
     const double rate = sampleRate;
     const int first = static_cast<int>(std::lround(voice.start * rate));
     const int frames = std::min(static_cast<int>(std::ceil(voice.length(layer) * rate)),
                                 static_cast<int>(mix.size()) - first);
-    if (frames <= 0)
-        return;
+    if (frames <= 0) return;
 
     const double periodicLoop = voice.wholeLoop ? loopLength : 0.0;
     const Curve envelope = layer.envelope.forVoice(voice.hold);
@@ -180,8 +158,7 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
         filters.emplace_back(f.type, f.poles, f.q, sampleRate);
     }
     std::vector<Curve> formantCutoffs;
-    for (const FormantSpec& f : layer.formants)
-        formantCutoffs.push_back(f.band.cutoff.forVoice(voice.hold, 1.0));
+    for (const FormantSpec& f : layer.formants) formantCutoffs.push_back(f.band.cutoff.forVoice(voice.hold, 1.0));
     FormantBank formants(layer.formants.size(), sampleRate);
 
     const double fmIndexSlope = voice.hold > 0.0 ? (layer.fmIndexTo - layer.fmIndex) / voice.hold : 0.0;
@@ -228,8 +205,7 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
         const double ampEnd = amplitudeAt(tEnd);
         const float step = static_cast<float>((ampEnd - ampStart) / n);
         const float amp = static_cast<float>(ampStart);
-        for (int i = 0; i < n; ++i)
-            block[i] *= amp + step * static_cast<float>(i);
+        for (int i = 0; i < n; ++i) block[i] *= amp + step * static_cast<float>(i);
         ampStart = ampEnd;
 
         for (size_t f = 0; f < filters.size(); ++f) {
@@ -242,10 +218,8 @@ void renderVoice(const LayerSpec& layer, const Voice& voice, int sampleRate, dou
             formants.process(block.data(), n);
         }
         if (drive > 0.0f)
-            for (int i = 0; i < n; ++i)
-                block[i] = softClip(block[i] * drive);
-        for (int i = 0; i < n; ++i)
-            out[done + i] += block[i] * gain;
+            for (int i = 0; i < n; ++i) block[i] = softClip(block[i] * drive);
+        for (int i = 0; i < n; ++i) out[done + i] += block[i] * gain;
     }
 }
 

@@ -18,30 +18,24 @@ constexpr uint16_t formatPcm = 1;
 constexpr uint16_t formatFloat = 3;
 constexpr uint16_t formatExtensible = 0xFFFE;
 
-void put16(std::string& out, uint16_t v)
-{
+void put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
     out.push_back(static_cast<char>(v >> 8));
 }
 
-void put32(std::string& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+void put32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-uint32_t get(const unsigned char* p, int bytes)
-{
+uint32_t get(const unsigned char* p, int bytes) {
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v |= static_cast<uint32_t>(p[i]) << (8 * i);
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
     return v;
 }
 
 }  // namespace
 
-bool writeWav(const std::string& path, const AudioClip& clip)
-{
+bool writeWav(const std::string& path, const AudioClip& clip) {
     const int channels = std::max(1, clip.channels);
     const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
     std::string out;
@@ -64,17 +58,14 @@ bool writeWav(const std::string& path, const AudioClip& clip)
         put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(value, -32768L, 32767L))));
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
+    if (!file) return false;
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(file);
 }
 
-AudioClip readWav(const std::string& path)
-{
+AudioClip readWav(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw SoundError(path + ": cannot open");
+    if (!file) throw SoundError(path + ": cannot open");
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t size = bytes.size();
@@ -90,15 +81,13 @@ AudioClip readWav(const std::string& path)
         const unsigned char* body = data + at + 8;
         const size_t available = std::min<size_t>(chunk, size - at - 8);
         if (std::memcmp(data + at, "fmt ", 4) == 0) {
-            if (available < 16)
-                throw SoundError(path + ": format chunk too short");
+            if (available < 16) throw SoundError(path + ": format chunk too short");
             format = static_cast<uint16_t>(get(body, 2));
             channels = static_cast<uint16_t>(get(body + 2, 2));
             rate = get(body + 4, 4);
             bits = static_cast<uint16_t>(get(body + 14, 2));
             if (format == formatExtensible) {
-                if (available < 26)
-                    throw SoundError(path + ": extensible format chunk too short");
+                if (available < 26) throw SoundError(path + ": extensible format chunk too short");
                 format = static_cast<uint16_t>(get(body + 24, 2));  // first two bytes of the sub-format GUID
             }
         } else if (std::memcmp(data + at, "data", 4) == 0) {
@@ -107,10 +96,8 @@ AudioClip readWav(const std::string& path)
         }
         at += 8 + static_cast<size_t>(chunk) + (chunk & 1);
     }
-    if (channels == 0 || rate == 0)
-        throw SoundError(path + ": no format chunk");
-    if (!samples)
-        throw SoundError(path + ": no data chunk");
+    if (channels == 0 || rate == 0) throw SoundError(path + ": no format chunk");
+    if (!samples) throw SoundError(path + ": no data chunk");
     const bool pcm = format == formatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     const bool floating = format == formatFloat && (bits == 32 || bits == 64);
     if (!pcm && !floating)

@@ -12,19 +12,19 @@
 namespace game {
 
 namespace {
-constexpr int kVodaTusa = 6;     // loop: the shower's water
-constexpr int kMehurici = 11;    // one-shot: the soap bubbles
-constexpr int kSlavina = 19;     // loop: the tap
-constexpr int kMuveZuje = 14;    // loop: the flies
+constexpr int kVodaTusa = 6;        // loop: the shower's water
+constexpr int kMehurici = 11;       // one-shot: the soap bubbles
+constexpr int kSlavina = 19;        // loop: the tap
+constexpr int kMuveZuje = 14;       // loop: the flies
 constexpr float kDuzinaZraka = 50;  // the cat's ray
 
 bool sadrzi(const std::string& s, const char* deo) { return s.find(deo) != std::string::npos; }
 }  // namespace
 
 void Kupatilo::describe(engine::Describe<Kupatilo>& d) {
-    MACA_FIELDS(d, ctrlZvuka, deloviTutorijala, Tus, Sundjer, vodaTus, pena, celaMacka, SkriptaMacka,
-                mehurici, penaPolaSirine, penaDnoDesno, penaDnoLevo, penaVrh, penaRazmak, tusPolaSirine,
-                sundjerDesno, sundjerLevo, tusDesno, tusLevo, penaSlike);
+    MACA_FIELDS(d, ctrlZvuka, deloviTutorijala, Tus, Sundjer, vodaTus, pena, celaMacka, SkriptaMacka, mehurici,
+                penaPolaSirine, penaDnoDesno, penaDnoLevo, penaVrh, penaRazmak, tusPolaSirine, sundjerDesno,
+                sundjerLevo, tusDesno, tusLevo, penaSlike);
 }
 
 // ---- the room opens and closes ------------------------------------------------------------

@@ -23,13 +23,13 @@ public:
     // Set in the scene.
     ZvuciSve* ctrlZvuka = nullptr;
     std::vector<engine::GameObject*> deloviTutorijala;  // 0 and 1 point at the sponge, 2 at the shower
-    engine::GameObject* Tus = nullptr;        // the hand shower; its animation "Tus" is a pulsing hint
-    engine::GameObject* Sundjer = nullptr;    // the sponge; its animation "sundjer" is a pulsing hint
-    engine::GameObject* vodaTus = nullptr;    // the shower's water, shown while the shower is held
-    engine::GameObject* pena = nullptr;       // the foam blob template (tag "penatag")
-    engine::GameObject* celaMacka = nullptr;  // foam hangs here so that it moves with her
+    engine::GameObject* Tus = nullptr;                  // the hand shower; its animation "Tus" is a pulsing hint
+    engine::GameObject* Sundjer = nullptr;              // the sponge; its animation "sundjer" is a pulsing hint
+    engine::GameObject* vodaTus = nullptr;              // the shower's water, shown while the shower is held
+    engine::GameObject* pena = nullptr;                 // the foam blob template (tag "penatag")
+    engine::GameObject* celaMacka = nullptr;            // foam hangs here so that it moves with her
     KontrolaMacke* SkriptaMacka = nullptr;
-    engine::GameObject* mehurici = nullptr;   // the soap bubbles template
+    engine::GameObject* mehurici = nullptr;  // the soap bubbles template
 
     // Where on the screen she is, for this scene's camera and her place in the room (world
     // units): the sponge makes foam inside this box, and the shower over her starts her bath pose.
@@ -48,11 +48,11 @@ public:
     std::vector<std::string> penaSlike;
 
     // State.
-    std::string rez;              // the last hit-test's name
-    bool poceoTus = false;        // the shower is held
-    bool poceoSundjer = false;    // the sponge is held
-    bool animacijaJednom = true;  // the bath pose may start
-    int brojacPena = 0;           // frames of scrubbing, for as long as the scene lives
+    std::string rez;                  // the last hit-test's name
+    bool poceoTus = false;            // the shower is held
+    bool poceoSundjer = false;        // the sponge is held
+    bool animacijaJednom = true;      // the bath pose may start
+    int brojacPena = 0;               // frames of scrubbing, for as long as the scene lives
     bool koristioSundjer = false;     // the sponge was used in this wash
     bool vecKoristioSundjer = false;  // the first sponge release of this wash has been reported
 
@@ -67,7 +67,7 @@ public:
 
 private:
     struct Poza {
-        engine::Vec3 polozaj{};  // world position
+        engine::Vec3 polozaj{};   // world position
         engine::Vec3 rotacija{};  // Euler degrees
     };
 

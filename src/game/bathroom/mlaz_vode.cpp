@@ -7,9 +7,7 @@
 
 namespace game {
 
-void MlazVode::describe(engine::Describe<MlazVode>& d) {
-    MACA_FIELDS(d, tus, otvor, pravac);
-}
+void MlazVode::describe(engine::Describe<MlazVode>& d) { MACA_FIELDS(d, tus, otvor, pravac); }
 
 void MlazVode::onEnable() {
     // Drops left in the air when the water was turned off do not hang there for the next time.
@@ -32,16 +30,14 @@ void MlazVode::prati() {
     t.setLocalEulerAngles({0, 0, ugao - (roditelj ? roditelj->eulerAngles().z : 0.0f)});
 }
 
-void VodaSlavine::describe(engine::Describe<VodaSlavine>& d) {
-    MACA_FIELDS(d, zvuci, zvuk, mlaz);
-}
+void VodaSlavine::describe(engine::Describe<VodaSlavine>& d) { MACA_FIELDS(d, zvuci, zvuk, mlaz); }
 
 void VodaSlavine::update() {
     auto* lista = dynamic_cast<SoundList*>(zvuci);
     if (!mlaz || !lista) return;
     const auto& izvori = lista->sounds();
     const bool tece = zvuk >= 0 && zvuk < static_cast<int>(izvori.size()) && izvori[static_cast<std::size_t>(zvuk)] &&
-                      izvori[static_cast<std::size_t>(zvuk)]->isPlaying();
+        izvori[static_cast<std::size_t>(zvuk)]->isPlaying();
     if (mlaz->activeSelf() != tece) mlaz->setActive(tece);
 }
 

@@ -9,8 +9,8 @@ namespace game {
 class MlazVode : public engine::Component {
 public:
     engine::GameObject* tus = nullptr;  // the shower
-    engine::Vec3 otvor{};                // the holes, in the shower's own space
-    engine::Vec2 pravac{0, -1};          // the way the water leaves them, in the shower's own space
+    engine::Vec3 otvor{};               // the holes, in the shower's own space
+    engine::Vec2 pravac{0, -1};         // the way the water leaves them, in the shower's own space
 
     static void describe(engine::Describe<MlazVode>& d);
     void onEnable() override;

@@ -8,9 +8,7 @@
 
 namespace game {
 
-void proveraKolizijePena::describe(engine::Describe<proveraKolizijePena>& d) {
-    MACA_FIELDS(d, trajanje, pad);
-}
+void proveraKolizijePena::describe(engine::Describe<proveraKolizijePena>& d) { MACA_FIELDS(d, trajanje, pad); }
 
 void proveraKolizijePena::onParticleCollision(engine::GameObject&) {
     if (ispran_) return;
@@ -34,9 +32,7 @@ void proveraKolizijePena::update() {
     if (vreme_ >= trajanje) engine().destroy(&gameObject());
 }
 
-void proveraKolzije::describe(engine::Describe<proveraKolzije>& d) {
-    MACA_FIELDS(d, splash, razmak);
-}
+void proveraKolzije::describe(engine::Describe<proveraKolzije>& d) { MACA_FIELDS(d, splash, razmak); }
 
 void proveraKolzije::onParticleCollision(engine::GameObject& other) {
     if (!splash) return;

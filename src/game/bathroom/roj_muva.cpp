@@ -8,8 +8,8 @@
 namespace game {
 
 namespace {
-constexpr float kDolazak = 0.3f;  // seconds a new fly takes to show fully
-constexpr float kOdlazak = 0.5f;  // and an old one to fade out
+constexpr float kDolazak = 0.3f;   // seconds a new fly takes to show fully
+constexpr float kOdlazak = 0.5f;   // and an old one to fade out
 constexpr float kZujanje = 0.05f;  // the little zigzag of its flight, world units
 }  // namespace
 

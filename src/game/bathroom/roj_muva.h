@@ -13,11 +13,11 @@ namespace game {
 
 class RojMuva : public engine::Component {
 public:
-    float brzina = 2;  // new flies a second
-    float zivot = 5;   // seconds a fly buzzes about; one older than this is gone at once
-    engine::Vec2 krug{1.4f, 1.5f};  // half the width of their rounds; half the height they keep to
+    float brzina = 2;                            // new flies a second
+    float zivot = 5;                             // seconds a fly buzzes about; one older than this is gone at once
+    engine::Vec2 krug{1.4f, 1.5f};               // half the width of their rounds; half the height they keep to
     std::vector<engine::SpriteRenderer*> slike;  // a picture for each fly that may be out at once
-    std::string slojIspred = "ispred";  // drawing layers for the near and the far side of her
+    std::string slojIspred = "ispred";           // drawing layers for the near and the far side of her
     std::string slojIza = "Default";
 
     static void describe(engine::Describe<RojMuva>& d);

@@ -12,7 +12,8 @@ int ProveriBubbleZaEksterneIgre(const std::vector<Promocija>& apps, const AppIns
     return -1;
 }
 
-int izaberiBubble(bool nativeSpreman, bool chartboost, const std::vector<Promocija>& apps, const AppInstallQuery* host) {
+int izaberiBubble(bool nativeSpreman, bool chartboost, const std::vector<Promocija>& apps,
+                  const AppInstallQuery* host) {
     if (nativeSpreman && !chartboost) return kNativeBubble;
     const int app = ProveriBubbleZaEksterneIgre(apps, host);
     return app < 0 ? kBezBubble : kBubbleAplikacije[static_cast<std::size_t>(app)];

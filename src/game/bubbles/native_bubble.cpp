@@ -28,26 +28,29 @@ void NativeBubble::onEnable() {
         }
     }
     onDisable();  // from small, also the first time
-    startRoutine([](NativeBubble* self) -> engine::Routine {
-        double t = 0;
-        while (t < kRast) {
-            co_await engine::nextFrame();
-            t += self->engine().time().deltaTime;
-            const float k = static_cast<float>(std::min(1.0, t / kRast));
-            for (std::size_t i = 0; i < self->deca.size() && i < self->velicine_.size(); ++i) {
-                if (!self->deca[i]) continue;
-                const engine::Vec3 s = self->velicine_[i];
-                const float f = kMalo + (1 - kMalo) * k;
-                self->deca[i]->transform().setLocalScale({s.x * f, s.y * f, s.z});
+    startRoutine(
+        [](NativeBubble* self) -> engine::Routine {
+            double t = 0;
+            while (t < kRast) {
+                co_await engine::nextFrame();
+                t += self->engine().time().deltaTime;
+                const float k = static_cast<float>(std::min(1.0, t / kRast));
+                for (std::size_t i = 0; i < self->deca.size() && i < self->velicine_.size(); ++i) {
+                    if (!self->deca[i]) continue;
+                    const engine::Vec3 s = self->velicine_[i];
+                    const float f = kMalo + (1 - kMalo) * k;
+                    self->deca[i]->transform().setLocalScale({s.x * f, s.y * f, s.z});
+                }
             }
-        }
-    }(this), "Rast");
+        }(this),
+        "Rast");
 }
 
 // Small again, ready to grow in the next time the bubble shows.
 void NativeBubble::onDisable() {
     for (std::size_t i = 0; i < deca.size() && i < velicine_.size(); ++i)
-        if (deca[i]) deca[i]->transform().setLocalScale({velicine_[i].x * kMalo, velicine_[i].y * kMalo, velicine_[i].z});
+        if (deca[i])
+            deca[i]->transform().setLocalScale({velicine_[i].x * kMalo, velicine_[i].y * kMalo, velicine_[i].z});
 }
 
 }  // namespace game

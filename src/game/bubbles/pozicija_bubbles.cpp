@@ -6,9 +6,7 @@
 
 namespace game {
 
-void PozicijaBubbles::describe(engine::Describe<PozicijaBubbles>& d) {
-    MACA_FIELDS(d, HudCamera, bubbles);
-}
+void PozicijaBubbles::describe(engine::Describe<PozicijaBubbles>& d) { MACA_FIELDS(d, HudCamera, bubbles); }
 
 void PozicijaBubbles::onEnable() { ThinkBubbles::PrikazanBubble = true; }
 

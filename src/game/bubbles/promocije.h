@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace game {
 

@@ -62,7 +62,8 @@ void ThinkBubbles::UpaliBubbleZaSpavacu() {
 }
 
 void ThinkBubbles::UkljuciBubble(int i) {
-    if (i < 0 || i >= static_cast<int>(thinkBubblesGame.size()) || !thinkBubblesGame[static_cast<std::size_t>(i)]) return;
+    if (i < 0 || i >= static_cast<int>(thinkBubblesGame.size()) || !thinkBubblesGame[static_cast<std::size_t>(i)])
+        return;
     pokazi(thinkBubblesGame[static_cast<std::size_t>(i)]);
 }
 
@@ -87,12 +88,14 @@ void ThinkBubbles::IspuniZelju() {
 
 void ThinkBubbles::pokazi(engine::GameObject* shown) {
     stopRoutine(kPrikaz);
-    startRoutine([](ThinkBubbles* self, engine::GameObject* bubble) -> engine::Routine {
-        bubble->setActive(true);
-        if (self->trajanjeBubble <= 0) co_return;
-        co_await engine::wait(self->trajanjeBubble);
-        self->sakrijSve();
-    }(this, shown), kPrikaz);
+    startRoutine(
+        [](ThinkBubbles* self, engine::GameObject* bubble) -> engine::Routine {
+            bubble->setActive(true);
+            if (self->trajanjeBubble <= 0) co_return;
+            co_await engine::wait(self->trajanjeBubble);
+            self->sakrijSve();
+        }(this, shown),
+        kPrikaz);
 }
 
 void ThinkBubbles::sakrijSve() {

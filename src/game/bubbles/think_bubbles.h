@@ -14,7 +14,9 @@
 #include "game/bubbles/promocije.h"
 #include "game/bubbles/zelje.h"
 
-namespace engine { class SpriteRenderer; }
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -58,7 +60,9 @@ public:
     void IspuniZelju();
     // The wish on screen, or nullptr.
     const ZeljaMacke* sadasnjaZelja() const {
-        return sadasnja_ >= 0 && sadasnja_ < static_cast<int>(zelje_.size()) ? &zelje_[static_cast<std::size_t>(sadasnja_)] : nullptr;
+        return sadasnja_ >= 0 && sadasnja_ < static_cast<int>(zelje_.size())
+            ? &zelje_[static_cast<std::size_t>(sadasnja_)]
+            : nullptr;
     }
 
     const std::vector<Promocija>& promocije() const { return promocije_; }

@@ -44,9 +44,9 @@ std::vector<ZeljaMacke> ucitajZelje(engine::Engine& e, const std::string& path) 
 
 const char* porukaZaZelju(Zelja z) {
     switch (z) {
-    case Zelja::Igrice: return "UpaliMiniIgriceIzMisli";
-    case Zelja::Pesme: return "UpaliCarolsizHowToPlay";
-    case Zelja::Klavir: return "UpaliPianoizHowToPlay";
+        case Zelja::Igrice: return "UpaliMiniIgriceIzMisli";
+        case Zelja::Pesme: return "UpaliCarolsizHowToPlay";
+        case Zelja::Klavir: return "UpaliPianoizHowToPlay";
     }
     return "";
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace game {
 

@@ -21,10 +21,10 @@ const char* daNe(bool v) { return v ? "True" : "False"; }
 }  // namespace
 
 void KontrolaMacke::describe(engine::Describe<KontrolaMacke>& d) {
-    MACA_FIELDS(d, MackaAnim, DuzineAnimacije, ctrlZvuka, Muve, OblacicGladnaMacka, SlushanjeObjekat,
-                UstaTacka, HolderHranaSve, efekatPapricica, MackaMat);
-    MACA_OPS(d, PremiumAnimacije, PustiAnimaciju, PustiAnimacijuKadNeceDaSeIgra, Cekaj, OmoguciKlik,
-             OnemoguciKlik, PodesiDaLiJePrljava, UgashenoSnimanje, PustiLoop, ZaustaviLoop);
+    MACA_FIELDS(d, MackaAnim, DuzineAnimacije, ctrlZvuka, Muve, OblacicGladnaMacka, SlushanjeObjekat, UstaTacka,
+                HolderHranaSve, efekatPapricica, MackaMat);
+    MACA_OPS(d, PremiumAnimacije, PustiAnimaciju, PustiAnimacijuKadNeceDaSeIgra, Cekaj, OmoguciKlik, OnemoguciKlik,
+             PodesiDaLiJePrljava, UgashenoSnimanje, PustiLoop, ZaustaviLoop);
 }
 
 void KontrolaMacke::start() {

@@ -26,7 +26,7 @@ public:
     engine::Animator* MackaAnim = nullptr;
     std::vector<float> DuzineAnimacije;  // seconds each reaction plays, by its code
     ZvuciSve* ctrlZvuka = nullptr;
-    engine::GameObject* Muve = nullptr;               // the flies round a dirty cat
+    engine::GameObject* Muve = nullptr;                // the flies round a dirty cat
     engine::GameObject* OblacicGladnaMacka = nullptr;  // the hungry bubble
     engine::GameObject* SlushanjeObjekat = nullptr;    // the talking cycle's listening object
     // Feeding, set in the scene.
@@ -36,20 +36,20 @@ public:
     engine::GameObject* MackaMat = nullptr;         // her body: the sprites whose material is tinted
 
     // State.
-    bool mozeanimacija = true;  // touches on the body may start reactions
-    bool MozeSlushanje = false;  // no reaction is running: the talking cycle may listen
-    bool Spavanje = false;       // she lies asleep, so idle is not put back
-    bool PoceoSwipe = false;     // a swipe began on empty space
-    bool PoceoGlavu = false;     // a touch began on the head
-    bool PoceoStomak = false;    // the belly is being stroked
+    bool mozeanimacija = true;     // touches on the body may start reactions
+    bool MozeSlushanje = false;    // no reaction is running: the talking cycle may listen
+    bool Spavanje = false;         // she lies asleep, so idle is not put back
+    bool PoceoSwipe = false;       // a swipe began on empty space
+    bool PoceoGlavu = false;       // a touch began on the head
+    bool PoceoStomak = false;      // the belly is being stroked
     bool drziPristisnuto = false;  // the finger that pressed the belly is still down
     engine::Vec2 PozicijaMisPocetna{};
     engine::Vec2 PozicijaMisKrajnja{};
-    float Sirina = 0;  // screen width in pixels, taken when the component starts
-    std::string rez;   // the name hit at press
-    int udaranjeBrojac = 0;  // hits on the head since she was last angry
+    float Sirina = 0;                       // screen width in pixels, taken when the component starts
+    std::string rez;                        // the name hit at press
+    int udaranjeBrojac = 0;                 // hits on the head since she was last angry
     bool jednomPustiDaNecedaSeIgra = true;  // a refusal may start
-    int brojac = 0;  // timed reactions played
+    int brojac = 0;                         // timed reactions played
 
     // Feeding state.
     engine::GameObject* Hrana1 = nullptr;  // the food item in the hand (or gliding back)
@@ -70,9 +70,9 @@ public:
 
     // Operations, also by name.
     void PremiumAnimacije(int code);
-    void PustiAnimaciju(int code);  // a timed reaction: the code, then idle after its duration
+    void PustiAnimaciju(int code);         // a timed reaction: the code, then idle after its duration
     void PustiAnimacijuKadNeceDaSeIgra();  // the refusal, then the reason
-    void Cekaj(float seconds);  // the wait-then-idle routine; one at a time
+    void Cekaj(float seconds);             // the wait-then-idle routine; one at a time
     void OmoguciKlik();
     void OnemoguciKlik();
     void PodesiDaLiJePrljava();  // the flies show when the stored cleanliness is 50 or less
@@ -102,10 +102,10 @@ private:
     engine::Routine vertikalniSvajp();
 
     // Feeding (kontrola_macke_hrana.cpp).
-    void pocniHranu();      // a food item lifted
-    void drziHranu();       // every frame: the item under the finger, or gliding back
+    void pocniHranu();              // a food item lifted
+    void drziHranu();               // every frame: the item under the finger, or gliding back
     void otvoriUsta(float koliko);  // 0 shut .. 1 wide open
-    void pustiHranu();      // the finger lets the item go
+    void pustiHranu();              // the finger lets the item go
     void PojediHranu();
     void napuniTanjir();    // the plate the bite came from brings another food
     void zaboraviObroke();  // a cat going to sleep forgets her meals
@@ -117,7 +117,7 @@ private:
     // Reactions and sounds (kontrola_macke.cpp).
     void kod(int code);  // the animator's code, no timer
     float duzina(int code) const;
-    void zvuk(int i);  // stop all but the flies, then play i
+    void zvuk(int i);                       // stop all but the flies, then play i
     void zvukPosle(int i, double seconds);  // stop all now, play i after the delay
     void sakrijSlushanje();
     engine::Routine cekajRutina(double seconds);

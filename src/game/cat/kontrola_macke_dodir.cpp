@@ -181,8 +181,7 @@ bool KontrolaMacke::svajpPrekoMacke(const std::string& ulevo, const std::string&
             log(s == Svajp::Dole ? "SWIPE DOLE" : "SWIPE GORE");
             vertikalno();
             return true;
-        case Svajp::Nema:
-            break;
+        case Svajp::Nema: break;
     }
     return false;
 }

@@ -27,9 +27,7 @@ void KontrolaMacke::PremiumAnimacije(int code) {
             PustiAnimaciju(reakcija::Zeva);
             break;
         case reakcija::Lega:
-        case reakcija::Spava:
-            zaspi(code);
-            break;
+        case reakcija::Spava: zaspi(code); break;
         case reakcija::Odbija:
             if (!zaIgru()) break;
             probudi();
@@ -84,11 +82,8 @@ void KontrolaMacke::PremiumAnimacije(int code) {
             zvuk(zvuk::Klupko);
             PustiAnimaciju(reakcija::Klupko);
             break;
-        case 161:
-            ZavrsiStomak();
-            break;
-        default:
-            break;
+        case 161: ZavrsiStomak(); break;
+        default: break;
     }
 }
 

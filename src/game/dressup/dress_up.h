@@ -20,12 +20,12 @@ public:
     static constexpr int kPoslednjeOdelo = 10;  // outfits are Textura0 .. Textura10
 
     ZvuciSve* ctrlZvuka = nullptr;
-    std::vector<engine::GameObject*> Efekti;    // sparkles: 0 for glasses, 1 for outfits
-    std::vector<engine::LineRenderer*> Linije;  // decorative strings, each tied at its first point
-    std::vector<engine::GameObject*> Tacke;     // to the matching one of these
-    engine::GameObject* SkriptaMacka = nullptr; // the object of the cat's touch component
-    std::vector<engine::GameObject*> Naocare;   // the glasses on the cat, in cycling order
-    engine::SpriteRenderer* Odelo = nullptr;    // the outfit drawn over the cat's body
+    std::vector<engine::GameObject*> Efekti;     // sparkles: 0 for glasses, 1 for outfits
+    std::vector<engine::LineRenderer*> Linije;   // decorative strings, each tied at its first point
+    std::vector<engine::GameObject*> Tacke;      // to the matching one of these
+    engine::GameObject* SkriptaMacka = nullptr;  // the object of the cat's touch component
+    std::vector<engine::GameObject*> Naocare;    // the glasses on the cat, in cycling order
+    engine::SpriteRenderer* Odelo = nullptr;     // the outfit drawn over the cat's body
     engine::Camera* HudCamera = nullptr;
     int iskre = 14;  // sparkles in one burst, when a sparkle effect is a particle emitter
 

@@ -7,9 +7,7 @@
 
 namespace game {
 
-void Njihanje::describe(engine::Describe<Njihanje>& d) {
-    MACA_FIELDS(d, amplituda, period, faza);
-}
+void Njihanje::describe(engine::Describe<Njihanje>& d) { MACA_FIELDS(d, amplituda, period, faza); }
 
 void Njihanje::awake() { osnova_ = transform().localEulerAngles().z; }
 

@@ -10,44 +10,44 @@ namespace game {
 // The cat's reactions. Unscoped, so that a name is its number wherever a code is an int.
 namespace reakcija {
 enum : int {
-    Miruje = 1,            // idle: every timed reaction ends here
-    PocinjeDaSlusa = 2,    // the talking cycle starts listening
-    Slusa = 3,             // listening
-    TraziIgru = 5,         // asks to play
-    Zeva = 6,              // yawns and stretches
-    Lega = 7,              // lies down to sleep
-    ProbudjenaRano = 8,    // woken before she is rested
+    Miruje = 1,          // idle: every timed reaction ends here
+    PocinjeDaSlusa = 2,  // the talking cycle starts listening
+    Slusa = 3,           // listening
+    TraziIgru = 5,       // asks to play
+    Zeva = 6,            // yawns and stretches
+    Lega = 7,            // lies down to sleep
+    ProbudjenaRano = 8,  // woken before she is rested
     OdbijaHranu = 12,
-    Odbija = 13,           // will not play
+    Odbija = 13,  // will not play
     Gladna = 14,
-    Prljava = 15,          // wants a bath
-    Kupanje = 16,          // being bathed (the bathroom ends it)
+    Prljava = 15,  // wants a bath
+    Kupanje = 16,  // being bathed (the bathroom ends it)
     Okupana = 17,
-    NovaOdeca = 18,        // shows off new clothes
-    Prede = 19,            // purrs while her belly is stroked
-    SvajpStrana = 20,      // a sideways swipe
-    StomakPrvi = 21,       // belly tapped, two variants
+    NovaOdeca = 18,    // shows off new clothes
+    Prede = 19,        // purrs while her belly is stroked
+    SvajpStrana = 20,  // a sideways swipe
+    StomakPrvi = 21,   // belly tapped, two variants
     StomakDrugi = 22,
     SvajpGoreDole = 23,
-    Ljuta = 24,            // the fourth hit on the head
-    GlavaUdarenaLevo = 25, // head slapped by a swipe toward the screen's left
+    Ljuta = 24,             // the fourth hit on the head
+    GlavaUdarenaLevo = 25,  // head slapped by a swipe toward the screen's left
     GlavaUdarenaDesno = 26,
     GlavaTap = 27,
-    LevaRuka = 28,         // a front paw tapped
+    LevaRuka = 28,  // a front paw tapped
     DesnaRuka = 29,
-    Noga = 30,             // leg tapped
+    Noga = 30,  // leg tapped
     Poklon = 31,
     Poljubac = 32,
     Igra = 33,
-    Klupko = 34,           // ball of yarn
-    Prica = 35,            // talking
-    SezeZaHranom = 36,     // reaches for held food
+    Klupko = 34,        // ball of yarn
+    Prica = 35,         // talking
+    SezeZaHranom = 36,  // reaches for held food
     Jede = 40,
-    Odgovara = 41,         // speaks back
-    Spava = 42,            // sleeps (loop)
-    Ples = 100,            // dances in the songs room, two ways
+    Odgovara = 41,  // speaks back
+    Spava = 42,     // sleeps (loop)
+    Ples = 100,     // dances in the songs room, two ways
     PlesDrugi = 101,
-    Antika = 6666,         // an idle behaviour is playing
+    Antika = 6666,  // an idle behaviour is playing
 };
 }  // namespace reakcija
 
@@ -101,21 +101,21 @@ inline constexpr std::array kReakcije = {
 // The main scene's sounds, by their place in the sound service's list.
 namespace zvuk {
 enum : int {
-    Klik = 0,               // every button of the main scene
-    DugmeOdece = 1,         // a dress-up button; a new food on a kitchen plate
-    Zalogaj = 2,            // the cat eats a bite
-    Poklon = 3,             // the gift box shows
+    Klik = 0,        // every button of the main scene
+    DugmeOdece = 1,  // a dress-up button; a new food on a kitchen plate
+    Zalogaj = 2,     // the cat eats a bite
+    Poklon = 3,      // the gift box shows
     Poljubac = 4,
     Klupko = 5,
-    KupatiloPetlja = 6,     // loop
+    KupatiloPetlja = 6,  // loop
     Noga = 7,
     GlavaUdarena = 8,
     Ljuta = 9,
-    Predenje = 10,          // loop, while the belly is stroked
+    Predenje = 10,  // loop, while the belly is stroked
     Kupatilo = 11,
-    Hrkanje = 12,           // loop, while she sleeps
+    Hrkanje = 12,  // loop, while she sleeps
     Budjenje = 13,
-    Muve = 14,              // loop; the flies of a dirty cat, never stopped with the others
+    Muve = 14,  // loop; the flies of a dirty cat, never stopped with the others
     GladnaSeZali = 15,
     PrljavaSeZali = 16,
     SvetloUpaljeno = 17,
@@ -125,7 +125,7 @@ enum : int {
     Igra = 21,
     Odbija = 22,
     OdbijaHranu = 23,
-    Papricica = 24,         // the hot-pepper effect; the bed tapped
+    Papricica = 24,  // the hot-pepper effect; the bed tapped
     StomakPrvi = 25,
     StomakDrugi = 26,
     Ruka = 27,
@@ -134,7 +134,7 @@ enum : int {
     Okupana = 30,
     SvajpGoreDole = 31,
     ProbudjenaRano = 32,
-    Napitak = 33,           // a sleep potion is drunk
+    Napitak = 33,  // a sleep potion is drunk
 };
 }  // namespace zvuk
 

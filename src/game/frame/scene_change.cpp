@@ -4,19 +4,19 @@
 
 namespace game {
 
-void UcitajScenu::describe(engine::Describe<UcitajScenu>& d) {
-    MACA_FIELDS(d, scena, posle);
-}
+void UcitajScenu::describe(engine::Describe<UcitajScenu>& d) { MACA_FIELDS(d, scena, posle); }
 
 void UcitajScenu::start() {
     if (posle <= 0) {
         engine().loadScene(scena);
         return;
     }
-    startRoutine([](UcitajScenu* self) -> engine::Routine {
-        co_await engine::wait(self->posle);
-        self->engine().loadScene(self->scena);
-    }(this), "Ucitaj");
+    startRoutine(
+        [](UcitajScenu* self) -> engine::Routine {
+            co_await engine::wait(self->posle);
+            self->engine().loadScene(self->scena);
+        }(this),
+        "Ucitaj");
 }
 
 }  // namespace game

@@ -20,8 +20,7 @@ void kontrolaEkrana::UpaliEkran(int n) {
     }
     if (show >= 1 && show <= static_cast<int>(ekrani.size()) && ekrani[static_cast<std::size_t>(show - 1)])
         ekrani[static_cast<std::size_t>(show - 1)]->setActive(true);
-    else
-        log("UpaliEkran: no panel " + std::to_string(show));
+    else log("UpaliEkran: no panel " + std::to_string(show));
     izIgrica = false;
 }
 

@@ -6,22 +6,24 @@
 
 namespace game {
 
-void UgasiGameObjekatNaVreme::describe(engine::Describe<UgasiGameObjekatNaVreme>& d) {
-    MACA_FIELDS(d, vreme);
-}
+void UgasiGameObjekatNaVreme::describe(engine::Describe<UgasiGameObjekatNaVreme>& d) { MACA_FIELDS(d, vreme); }
 
 void UgasiGameObjekatNaVreme::onEnable() {
-    startRoutine([](UgasiGameObjekatNaVreme* self) -> engine::Routine {
-        co_await engine::wait(self->vreme);
-        self->gameObject().setActive(false);
-    }(this), "Ugasi");
+    startRoutine(
+        [](UgasiGameObjekatNaVreme* self) -> engine::Routine {
+            co_await engine::wait(self->vreme);
+            self->gameObject().setActive(false);
+        }(this),
+        "Ugasi");
 }
 
 void UgasiSe::onEnable() {
-    startRoutine([](UgasiSe* self) -> engine::Routine {
-        co_await engine::wait(0.55);
-        self->gameObject().setActive(false);
-    }(this), "Ugasi");
+    startRoutine(
+        [](UgasiSe* self) -> engine::Routine {
+            co_await engine::wait(0.55);
+            self->gameObject().setActive(false);
+        }(this),
+        "Ugasi");
 }
 
 void ugasiMehurice::describe(engine::Describe<ugasiMehurice>& d) { MACA_FIELDS(d, vreme) }
@@ -37,9 +39,7 @@ void LayerSetter::start() {
 
 void Crop::describe(engine::Describe<Crop>& d) { MACA_FIELDS(d, pom) }
 
-void maska::describe(engine::Describe<maska>& d) {
-    MACA_FIELDS(d, imeLayera, no_sortingLayer);
-}
+void maska::describe(engine::Describe<maska>& d) { MACA_FIELDS(d, imeLayera, no_sortingLayer); }
 
 void glavnaSoba::onEnable() { KontrolaMackeFlags::GlavnaSoba = true; }
 void glavnaSoba::onDisable() { KontrolaMackeFlags::GlavnaSoba = false; }
@@ -59,9 +59,7 @@ void UgasiCaleta::onBecameInvisible() {
     parent->setActive(false);
 }
 
-void SmoothFollow2D::describe(engine::Describe<SmoothFollow2D>& d) {
-    MACA_FIELDS(d, target, smoothTime, pomeraj);
-}
+void SmoothFollow2D::describe(engine::Describe<SmoothFollow2D>& d) { MACA_FIELDS(d, target, smoothTime, pomeraj); }
 
 void SmoothFollow2D::update() {
     if (!target) return;
@@ -85,9 +83,7 @@ void PrikaciNa::awake() {
 
 namespace game {
 
-void PokaziNaDugme::describe(engine::Describe<PokaziNaDugme>& d) {
-    MACA_FIELDS(d, dugme, pomeraj);
-}
+void PokaziNaDugme::describe(engine::Describe<PokaziNaDugme>& d) { MACA_FIELDS(d, dugme, pomeraj); }
 
 void PokaziNaDugme::onEnable() { lateUpdate(); }
 

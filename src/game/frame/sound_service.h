@@ -25,10 +25,10 @@ public:
     static void describe(engine::Describe<ZvuciSve>& d);
     const std::vector<engine::AudioSource*>& sounds() const override { return Zvuci; }
 
-    void PustiZvuk(int i);    // starts source i unless it is already playing
-    void PustiLoop(int i);    // the same
-    void ZaustaviLoop(int i); // stops source i
-    void ZaustaviZvuk();      // stops every source but the flies' loop
+    void PustiZvuk(int i);     // starts source i unless it is already playing
+    void PustiLoop(int i);     // the same
+    void ZaustaviLoop(int i);  // stops source i
+    void ZaustaviZvuk();       // stops every source but the flies' loop
 
 private:
     engine::AudioSource* at(int i, const char* op);
@@ -52,7 +52,7 @@ public:
     static void describe(engine::Describe<ZvuciSkripta>& d);
     const std::vector<engine::AudioSource*>& sounds() const override { return Zvuci; }
     void start() override;
-    void PustiZvuk(int i);   // from the beginning, and every other source stops
+    void PustiZvuk(int i);  // from the beginning, and every other source stops
     void PustiLoop(int i);
     void ZaustaviLoop(int i);
     void ZaustaviSveLoopove();

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace engine { class Store; }
+namespace engine {
+class Store;
+}
 
 namespace game {
 

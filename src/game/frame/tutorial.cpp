@@ -32,13 +32,19 @@ void Tutorial::zatvori() {
 }
 
 void Tutorial::Napred() {
-    if (stranica >= 3) { zatvori(); return; }
+    if (stranica >= 3) {
+        zatvori();
+        return;
+    }
     ++stranica;
     prikazi();
 }
 
 void Tutorial::Nazad() {
-    if (stranica <= 1) { zatvori(); return; }
+    if (stranica <= 1) {
+        zatvori();
+        return;
+    }
     --stranica;
     prikazi();
 }

@@ -9,17 +9,19 @@
 #include "engine/core/render.h"
 #include "game/idle/tap_meter.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace game {
 
 class CheckTouch : public engine::Component {
 public:
     static constexpr const char* kSablon = "Prefab/UIPrefab/ChestTouch";
-    static constexpr float kPrazni = 0.25f;    // meter drained per real second
-    static constexpr float kTap = 0.1f;        // meter added per tap
-    static constexpr float kOtvara = 0.6f;     // meter that opens the chest
-    static constexpr double kZatvara = 1.0;    // real seconds from opening to closing
+    static constexpr float kPrazni = 0.25f;  // meter drained per real second
+    static constexpr float kTap = 0.1f;      // meter added per tap
+    static constexpr float kOtvara = 0.6f;   // meter that opens the chest
+    static constexpr double kZatvara = 1.0;  // real seconds from opening to closing
 
     // The panel, once made; it lives across scene loads.
     static inline CheckTouch* Instance = nullptr;

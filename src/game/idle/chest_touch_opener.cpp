@@ -4,9 +4,7 @@
 
 namespace game {
 
-void ChestTouchOpener::describe(engine::Describe<ChestTouchOpener>& d) {
-    MACA_OPS(d, ShowChestTouch);
-}
+void ChestTouchOpener::describe(engine::Describe<ChestTouchOpener>& d) { MACA_OPS(d, ShowChestTouch); }
 
 void ChestTouchOpener::ShowChestTouch(int useAd) { CheckTouch::Show(engine(), useAd != 0); }
 

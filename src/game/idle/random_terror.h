@@ -49,8 +49,8 @@ private:
     void pustiAntiku(int i);
     void dodir(bool on);
 
-    bool zapoceo_ = false;    // start() has run, so a later onEnable restarts the routine
-    bool uAntici_ = false;    // the contact areas are off for an antic
+    bool zapoceo_ = false;  // start() has run, so a later onEnable restarts the routine
+    bool uAntici_ = false;  // the contact areas are off for an antic
 };
 
 }  // namespace game

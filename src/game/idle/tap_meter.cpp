@@ -6,9 +6,7 @@
 
 namespace game {
 
-void TapMeter::describe(engine::Describe<TapMeter>& d) {
-    MACA_FIELDS(d, fill, shownFull);
-}
+void TapMeter::describe(engine::Describe<TapMeter>& d) { MACA_FIELDS(d, fill, shownFull); }
 
 void TapMeter::setValue(float v) {
     value_ = std::clamp(v, 0.0f, 1.0f);

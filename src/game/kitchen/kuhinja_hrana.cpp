@@ -7,9 +7,7 @@
 
 namespace game {
 
-void kuhinjaHrana::describe(engine::Describe<kuhinjaHrana>& d) {
-    MACA_FIELDS(d, kojaHrana, efekat);
-}
+void kuhinjaHrana::describe(engine::Describe<kuhinjaHrana>& d) { MACA_FIELDS(d, kojaHrana, efekat); }
 
 void kuhinjaHrana::onEnable() {
     // No check against the other plates: a refill may bring what a neighbour already shows.

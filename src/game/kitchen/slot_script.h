@@ -10,9 +10,9 @@ class SlotScript : public engine::Component {
 public:
     engine::Vec3 Dest{};  // where the slot travels; far to the left, set when it starts
 
-    static constexpr float kKorak = 0.004f;   // per frame, not per second: the belt's own pace
-    static constexpr float kKraj = -1.0f;     // past this x the slot goes round again
-    static constexpr float kKrug = 6.85f;     // the length of the loop
+    static constexpr float kKorak = 0.004f;  // per frame, not per second: the belt's own pace
+    static constexpr float kKraj = -1.0f;    // past this x the slot goes round again
+    static constexpr float kKrug = 6.85f;    // the length of the loop
 
     static void describe(engine::Describe<SlotScript>& d);
     void start() override;

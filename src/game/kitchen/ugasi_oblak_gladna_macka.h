@@ -10,8 +10,8 @@ class ugasiOblakGladnaMacka : public engine::Component {
 public:
     engine::GameObject* upaliSvetlo = nullptr;  // the bedroom's light-on switch
     engine::GameObject* ugasiSvetlo = nullptr;  // and its light-off switch
-    bool aktivan1 = false;  // the light-off switch was showing when the cloud came up
-    bool aktivan2 = false;  // the light-on switch was
+    bool aktivan1 = false;                      // the light-off switch was showing when the cloud came up
+    bool aktivan2 = false;                      // the light-on switch was
 
     static constexpr double kTrajanje = 2.0;
 

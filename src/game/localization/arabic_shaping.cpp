@@ -61,13 +61,13 @@ bool in(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 // Harakat, Quranic annotation signs and the other combining marks of the Arabic blocks.
 bool isMark(char32_t c) {
     return in(c, 0x0610, 0x061A) || in(c, 0x064B, 0x065F) || c == 0x0670 || in(c, 0x06D6, 0x06DC) ||
-           in(c, 0x06DF, 0x06E4) || in(c, 0x06E7, 0x06E8) || in(c, 0x06EA, 0x06ED) ||
-           in(c, 0x08D3, 0x08E1) || in(c, 0x08E3, 0x08FF);
+        in(c, 0x06DF, 0x06E4) || in(c, 0x06E7, 0x06E8) || in(c, 0x06EA, 0x06ED) || in(c, 0x08D3, 0x08E1) ||
+        in(c, 0x08E3, 0x08FF);
 }
 
 bool isArabicLetter(char32_t c) {
     return in(c, 0x0620, 0x064A) || in(c, 0x066E, 0x06D3) || c == 0x06D5 || in(c, 0x06EE, 0x06EF) ||
-           in(c, 0x06FA, 0x06FF) || in(c, 0x0750, 0x077F) || in(c, 0x08A0, 0x08C9);
+        in(c, 0x06FA, 0x06FF) || in(c, 0x0750, 0x077F) || in(c, 0x08A0, 0x08C9);
 }
 
 bool isPresentationForm(char32_t c) { return in(c, 0xFB50, 0xFDFF) || in(c, 0xFE70, 0xFEFC); }
@@ -80,11 +80,12 @@ bool isBidiControl(char32_t c) {
 // A hamza or madda typed as a separate mark after its carrier is the precomposed letter; dropping
 // the mark alone would turn "أ" into a bare alef.
 char32_t composed(char32_t base, char32_t mark) {
-    struct Pair { char32_t base, mark, letter; };
+    struct Pair {
+        char32_t base, mark, letter;
+    };
     static constexpr Pair pairs[] = {
-        {0x0627, 0x0653, 0x0622}, {0x0627, 0x0654, 0x0623}, {0x0627, 0x0655, 0x0625},
-        {0x0648, 0x0654, 0x0624}, {0x064A, 0x0654, 0x0626}, {0x06C1, 0x0654, 0x06C2},
-        {0x06D2, 0x0654, 0x06D3}, {0x06D5, 0x0654, 0x06C0},
+        {0x0627, 0x0653, 0x0622}, {0x0627, 0x0654, 0x0623}, {0x0627, 0x0655, 0x0625}, {0x0648, 0x0654, 0x0624},
+        {0x064A, 0x0654, 0x0626}, {0x06C1, 0x0654, 0x06C2}, {0x06D2, 0x0654, 0x06D3}, {0x06D5, 0x0654, 0x06C0},
     };
     for (const Pair& p : pairs)
         if (p.base == base && p.mark == mark) return p.letter;
@@ -123,8 +124,7 @@ std::u32string toVisual(const std::u32string& logical) {
     fribidi_join_arabic(types.data(), n, levels.data(), joining.data());
     const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
     fribidi_shape(flags, levels.data(), n, joining.data(), str.data());
-    if (!fribidi_reorder_line(flags, types.data(), n, 0, direction, levels.data(), str.data(), nullptr))
-        return logical;
+    if (!fribidi_reorder_line(flags, types.data(), n, 0, direction, levels.data(), str.data(), nullptr)) return logical;
     std::u32string out;
     out.reserve(str.size());
     for (FriBidiChar c : str)  // a ligature leaves a filler where its second letter stood

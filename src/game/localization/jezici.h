@@ -15,13 +15,11 @@ struct Jezik {
 
 // "Pусский" opens with a Latin P and "Eλληνικά" with a Latin E, as the settings screen has them.
 inline constexpr std::array<Jezik, 19> kJezici{{
-    {"Engleski", "English"},      {"Francuski", "Français"},      {"Spanski", "Español"},
-    {"Ruski", "Pусский"},         {"Nemacki", "Deutsch"},         {"Portugalski", "Português"},
-    {"Arapski", "العربية"},       {"Holandski", "Nederlands"},    {"Srpski", "Srpski"},
-    {"Hrvatski", "Hrvatski"},     {"Malezijski", "Melayu"},       {"Turski", "Türk"},
-    {"Italijanski", "Italiano"},  {"Indonezanski", "Indonesia"},  {"Vietnamski", "Việt"},
-    {"Grcki", "Eλληνικά"},        {"Danski", "Danske"},           {"Tajlandski", "ภาษาไทย"},
-    {"Poljski", "Polish"},
+    {"Engleski", "English"},     {"Francuski", "Français"},     {"Spanski", "Español"},   {"Ruski", "Pусский"},
+    {"Nemacki", "Deutsch"},      {"Portugalski", "Português"},  {"Arapski", "العربية"},   {"Holandski", "Nederlands"},
+    {"Srpski", "Srpski"},        {"Hrvatski", "Hrvatski"},      {"Malezijski", "Melayu"}, {"Turski", "Türk"},
+    {"Italijanski", "Italiano"}, {"Indonezanski", "Indonesia"}, {"Vietnamski", "Việt"},   {"Grcki", "Eλληνικά"},
+    {"Danski", "Danske"},        {"Tajlandski", "ภาษาไทย"},     {"Poljski", "Polish"},
 }};
 
 inline constexpr std::string_view kArapski = "Arapski";
@@ -32,9 +30,9 @@ inline constexpr std::size_t kIndeksTajlandskog = 17;
 
 // The order the development keys Z and X step through: the order the tables were written in.
 inline constexpr std::array<std::string_view, 19> kRedZaPrecice{
-    "Engleski", "Francuski",  "Spanski",    "Ruski",        "Portugalski", "Nemacki", "Arapski",
-    "Holandski", "Turski",    "Danski",     "Italijanski",  "Vietnamski",  "Malezijski",
-    "Indonezanski", "Tajlandski", "Poljski", "Srpski",      "Hrvatski",    "Grcki",
+    "Engleski",   "Francuski", "Spanski", "Ruski",       "Portugalski", "Nemacki",    "Arapski",
+    "Holandski",  "Turski",    "Danski",  "Italijanski", "Vietnamski",  "Malezijski", "Indonezanski",
+    "Tajlandski", "Poljski",   "Srpski",  "Hrvatski",    "Grcki",
 };
 
 // The settings screen's index of a key; nothing for a key that is none of the nineteen.

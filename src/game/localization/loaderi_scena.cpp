@@ -18,7 +18,8 @@ void TekstoviIzTabele::Ucitaj() {
     const std::size_t n = std::min(Tekstovi.size(), raspored_.mapa.size());
     for (std::size_t k = 0; k < n; ++k)
         if (Tekstovi[k])
-            if (auto tekst = tabela.tekst(static_cast<std::size_t>(raspored_.mapa[k]))) Tekstovi[k]->text = std::move(*tekst);
+            if (auto tekst = tabela.tekst(static_cast<std::size_t>(raspored_.mapa[k])))
+                Tekstovi[k]->text = std::move(*tekst);
     if (kljuc == kArapski) SrediArapski();
 }
 

@@ -52,7 +52,7 @@ inline constexpr int kMini[] = {39, 35, 36, 37, 53};
 inline constexpr int kSpikes[] = {39, 35, 36, 81, 37};
 inline constexpr int kWatchOut[] = {39, 35, 36, 37, 57, 58, 59, 54};
 inline constexpr int kMastermind2[] = {35, 35, 36, 36, 37};
-inline constexpr int kMastermind[] = {77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86, 87, 88, 89,
+inline constexpr int kMastermind[] = {77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86,  87,  88,  89,
                                       90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 110};
 inline constexpr int kIksOks[] = {103, 104, 105, 106, 107, 107, 108, 108, 109};
 }  // namespace mape

@@ -22,10 +22,10 @@ public:
     engine::TextRenderer* ImeJezika = nullptr;       // the name of the language shown
     std::vector<std::string> ImenaJezika;            // names to show instead of the defaults, by index
     FontoviTeksta fontovi;
-    engine::Camera* HudCamera = nullptr;             // the main camera when not set
-    ZvuciSve* kontrolaZvuka = nullptr;               // the object "ZvuciSve" when not set
-    xmlParser* parser = nullptr;                     // the main scene's loader when not set
-    int indeks = 0;                                  // the settings screen's language index
+    engine::Camera* HudCamera = nullptr;  // the main camera when not set
+    ZvuciSve* kontrolaZvuka = nullptr;    // the object "ZvuciSve" when not set
+    xmlParser* parser = nullptr;          // the main scene's loader when not set
+    int indeks = 0;                       // the settings screen's language index
 
     static void describe(engine::Describe<PromenaJezika>& d);
     void onEnable() override;

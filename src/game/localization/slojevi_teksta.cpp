@@ -17,9 +17,7 @@ void naSloj(engine::Component& c, const std::string& sloj, int red) {
 }
 }  // namespace
 
-void TextLayer::describe(engine::Describe<TextLayer>& d) {
-    MACA_FIELDS(d, NazivLayera, sortingOrder);
-}
+void TextLayer::describe(engine::Describe<TextLayer>& d) { MACA_FIELDS(d, NazivLayera, sortingOrder); }
 
 void TextLayer::start() { naSloj(*this, NazivLayera, sortingOrder); }
 

@@ -48,10 +48,11 @@ std::optional<float> kaoBroj(const char* s) {
 std::optional<TabelaTekstova> TabelaTekstova::procitaj(const std::string& xml, std::string* greska) {
     pugi::xml_document doc;
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
-                             pugi::parse_doctype;
+        pugi::parse_doctype;
     const pugi::xml_parse_result res = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
     if (!res) {
-        if (greska) *greska = std::string("nije XML: ") + res.description() + " (bajt " + std::to_string(res.offset) + ")";
+        if (greska)
+            *greska = std::string("nije XML: ") + res.description() + " (bajt " + std::to_string(res.offset) + ")";
         return std::nullopt;
     }
     const pugi::xml_node koren = doc.first_child();

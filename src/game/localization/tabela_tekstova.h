@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Resources; }
+namespace engine {
+class Resources;
+}
 
 namespace game {
 

@@ -9,7 +9,9 @@
 
 #include "game/localization/tabela_tekstova.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace game {
 

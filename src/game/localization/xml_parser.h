@@ -33,9 +33,9 @@ public:
     // Entry 59 of the current language's main table, as the table has it.
     std::string VratiTekst();
 
-    void PromeniFontZaTai();   // the first 74 texts in the Thai font
-    void VartiObicanFont();    // ... in the standard font
-    void SrediArapskiObicni(); // shapes the first 74 texts for Arabic
+    void PromeniFontZaTai();    // the first 74 texts in the Thai font
+    void VartiObicanFont();     // ... in the standard font
+    void SrediArapskiObicni();  // shapes the first 74 texts for Arabic
 
 private:
     void naFont(const std::string& font);

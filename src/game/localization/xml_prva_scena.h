@@ -12,9 +12,9 @@ namespace game {
 
 class xmlPrvaScena : public engine::Component {
 public:
-    engine::TextRenderer* TextMic = nullptr;       // entry 100, at its scale
-    engine::TextRenderer* TextContinue = nullptr;  // entry 225, at its scale
-    std::vector<engine::TextRenderer*> otherTexts; // otherTexts[i] shows entry indexes[i]
+    engine::TextRenderer* TextMic = nullptr;        // entry 100, at its scale
+    engine::TextRenderer* TextContinue = nullptr;   // entry 225, at its scale
+    std::vector<engine::TextRenderer*> otherTexts;  // otherTexts[i] shows entry indexes[i]
     std::vector<int> indexes;
     FontoviTeksta fontovi;
     std::string aset;  // the table last loaded

@@ -18,8 +18,8 @@ namespace game {
 namespace {
 using F = KontrolaMackeFlags;
 
-const char* const kStamps[] = {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
-                               "StaroVremeKupatilo"};
+const char* const kStamps[] = {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
+                               "StaroVremeKuhinja", "StaroVremeKupatilo"};
 
 // A level as stored, within 0..100 whatever the file holds: a damaged or edited save must not
 // show "5000%" or overflow when time away is taken off.
@@ -34,14 +34,13 @@ float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 }  // namespace
 
 void KontrolaEnergija::describe(engine::Describe<KontrolaEnergija>& d) {
-    MACA_FIELDS(d, energijaSpavacaSobaText, energijaSobazaIgranjeText, energijaSobaDressText,
-                energijaKuhinjaText, energijaKupatiloText, spavacaSobaCutof, sobaZaIgruCutof,
-                sobaZaDressCutof, kuhinjaCutof, kupatiloCutof, ikoniceSpavaca, ikoniceSobaZaIgru,
-                ikoniceDressUpSoba, ikoniceKuhinja, ikoniceKupatilo, StepenSmanjivanjaEnergije,
-                StepenPovecanjaEnergije, StepenSmanjivanjaEnergijeSobaIgra, StepenPovecanjaEnergijeSobaIgra,
-                StepenSmanjivanjaEnergijeSobaDress, StepenPovecanjaEnergijeSobaDress,
-                StepenSmanjivanjaEnergijeKuhinja, StepenPovecanjaEnergijeKuhinja,
-                StepenSmanjivanjaEnergijeKupatilo, StepenPovecanjaEnergijeKupatilo);
+    MACA_FIELDS(d, energijaSpavacaSobaText, energijaSobazaIgranjeText, energijaSobaDressText, energijaKuhinjaText,
+                energijaKupatiloText, spavacaSobaCutof, sobaZaIgruCutof, sobaZaDressCutof, kuhinjaCutof, kupatiloCutof,
+                ikoniceSpavaca, ikoniceSobaZaIgru, ikoniceDressUpSoba, ikoniceKuhinja, ikoniceKupatilo,
+                StepenSmanjivanjaEnergije, StepenPovecanjaEnergije, StepenSmanjivanjaEnergijeSobaIgra,
+                StepenPovecanjaEnergijeSobaIgra, StepenSmanjivanjaEnergijeSobaDress, StepenPovecanjaEnergijeSobaDress,
+                StepenSmanjivanjaEnergijeKuhinja, StepenPovecanjaEnergijeKuhinja, StepenSmanjivanjaEnergijeKupatilo,
+                StepenPovecanjaEnergijeKupatilo);
     MACA_OPS(d, PopioPotionSpavacaSoba, IzracnajEnergijuKupatila);
 }
 
@@ -196,10 +195,12 @@ void KontrolaEnergija::start() {
     PodesiKupatilo();
     F::DaliHoceDaSeIgra = !(energijaSpavacaSoba < 10 || energijaKuhinja < 10 || energijaKupatilo <= 9);
     blokadaPriUlasku = true;
-    startRoutine([](KontrolaEnergija* self) -> engine::Routine {
-        co_await engine::wait(3.0);
-        self->jednom = self->jednom3 = self->jednom4 = self->jednom5 = self->jednom6 = true;
-    }(this), "Latches");
+    startRoutine(
+        [](KontrolaEnergija* self) -> engine::Routine {
+            co_await engine::wait(3.0);
+            self->jednom = self->jednom3 = self->jednom4 = self->jednom5 = self->jednom6 = true;
+        }(this),
+        "Latches");
 }
 
 void KontrolaEnergija::PodesiSpavacuSobu() {
@@ -368,7 +369,7 @@ void KontrolaEnergija::onApplicationQuit() {
 
 void KontrolaEnergija::planReminders() {
     ZakaziPodsetnike(*this, energijaSpavacaSoba, energijaSobaIgra, static_cast<float>(energijaSobaDress),
-                       energijaKuhinja, static_cast<float>(energijaKupatilo));
+                     energijaKuhinja, static_cast<float>(energijaKupatilo));
 }
 
 void KontrolaEnergija::stepPlay() {

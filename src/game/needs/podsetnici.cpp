@@ -95,37 +95,37 @@ std::vector<Podsetnik> PlanirajPodsetnike(const StanjeZaPodsetnike& s, engine::R
 
     if (const auto vrsta = izaberi(s)) {
         switch (*vrsta) {
-        case Vrsta::Spavanje: {
-            const int64_t d = danju(300 * ceo(s.spavanje), s.sat);
-            log.write(" Notifikacija trazi da spava za " + std::to_string(d) + " sec. ");
-            dodaj(d, 6);
-            break;
-        }
-        case Vrsta::Budjenje: {
-            const int64_t d = danju(3030 - 30 * ceo(s.spavanje), s.sat);
-            log.write(" Notifikacija trazi da se probudi za " + std::to_string(d) + " sec. ");
-            dodaj(d, 5);
-            break;
-        }
-        case Vrsta::Hrana: {
-            const int64_t d = danju(120 * ceo(s.hrana) + 1, s.sat);
-            log.write(" Notifikacija trazi da jede " + std::to_string(d) + " sec. ");
-            dodaj(d, random.range(0, 2) == 0 ? 4 : 8);
-            break;
-        }
-        case Vrsta::Kupanje: {
-            const int64_t d = danju(300 * ceo(s.cistoca) + 1, s.sat);
-            log.write(" Notifikacija trazi da se kupa" + std::to_string(d) + " sec. ");
-            dodaj(d, 9);
-            break;
-        }
-        case Vrsta::Igra: {
-            const int64_t d = danju(240 * ceo(s.igra) + 1, s.sat);
-            log.write(" Notifikacija trazi da se igra " + std::to_string(d) + " sec. ");
-            static constexpr int mesta[] = {1, 0, 2};
-            dodaj(d, mesta[random.range(0, 3)]);
-            break;
-        }
+            case Vrsta::Spavanje: {
+                const int64_t d = danju(300 * ceo(s.spavanje), s.sat);
+                log.write(" Notifikacija trazi da spava za " + std::to_string(d) + " sec. ");
+                dodaj(d, 6);
+                break;
+            }
+            case Vrsta::Budjenje: {
+                const int64_t d = danju(3030 - 30 * ceo(s.spavanje), s.sat);
+                log.write(" Notifikacija trazi da se probudi za " + std::to_string(d) + " sec. ");
+                dodaj(d, 5);
+                break;
+            }
+            case Vrsta::Hrana: {
+                const int64_t d = danju(120 * ceo(s.hrana) + 1, s.sat);
+                log.write(" Notifikacija trazi da jede " + std::to_string(d) + " sec. ");
+                dodaj(d, random.range(0, 2) == 0 ? 4 : 8);
+                break;
+            }
+            case Vrsta::Kupanje: {
+                const int64_t d = danju(300 * ceo(s.cistoca) + 1, s.sat);
+                log.write(" Notifikacija trazi da se kupa" + std::to_string(d) + " sec. ");
+                dodaj(d, 9);
+                break;
+            }
+            case Vrsta::Igra: {
+                const int64_t d = danju(240 * ceo(s.igra) + 1, s.sat);
+                log.write(" Notifikacija trazi da se igra " + std::to_string(d) + " sec. ");
+                static constexpr int mesta[] = {1, 0, 2};
+                dodaj(d, mesta[random.range(0, 3)]);
+                break;
+            }
         }
     }
 

@@ -10,7 +10,9 @@ class Log;
 class Random;
 class Resources;
 }  // namespace engine
-namespace platform { class LocalNotifications; }
+namespace platform {
+class LocalNotifications;
+}
 
 namespace game {
 
@@ -24,10 +26,10 @@ struct Podsetnik {
 struct StanjeZaPodsetnike {
     // The five levels as the needs component holds them (0..100).
     float spavanje = 0, igra = 0, stil = 0, hrana = 0, cistoca = 0;
-    bool ostavljenDaSpava = false;  // the stored "OstavljenDaSpava" is "da"
-    int sat = 12;                   // the local hour now, 0..23
-    std::string jezik = "Engleski"; // the stored "jezik"
-    bool ukljuceni = true;          // false when the store holds "podsetnici" = 0
+    bool ostavljenDaSpava = false;   // the stored "OstavljenDaSpava" is "da"
+    int sat = 12;                    // the local hour now, 0..23
+    std::string jezik = "Engleski";  // the stored "jezik"
+    bool ukljuceni = true;           // false when the store holds "podsetnici" = 0
 };
 
 // The "come back" reminder waits this long, then to the next daytime hour if it would fall at night.

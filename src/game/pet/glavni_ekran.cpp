@@ -21,16 +21,14 @@ const engine::Color kSvetlo{1, 1, 1, 1};  // a lit room: the scene as drawn
 
 void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
     MACA_FIELDS(d, DugmiciDole, DugmiciDoleIznad, DugmiciLevo, DugmiciDesno, SobePozadine, SobeDugmiciEkrani,
-                AktivnaStanja, SobeTutorijali, rukaPokazivac, SijalicaOnOFF, Pokloni, naocare, Odelo, Pesmica,
-                ImePesme, StrelicaPadajuci, PadajuciAnim, MackaAnim, SkriptaMacka, kontrolaZvuka, MackaCela,
-                SpavanjeGame, splash, Poljubac, poklonKutija, zvezdicePotion, OblacicGladnaMacka,
-                watchVideoEkarn, tryTheseEkran, DressUpEkran, HudCamera, Tamna, trenutnaSoba, prethodnaSoba,
-                Svetlo, vracaSeSaSpavanja, DaLiSpavaMacka, MeniCarolsGore, trenutnaPesma, randPesme,
-                kojaAnimPesme);
-    MACA_OPS(d, UkljuciSobu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo, UpaliCarolsizHowToPlay,
-             UpaliPianoizHowToPlay, UpaliMiniIgriceIzMisli, HoceDaIgraMiniIgrice, OblaciczaKlavir,
-             StartSlushaAnim, StartSpeak, ProveriTutorijal, UpaliOblacicPrviTut, PoslePaljenjaSvetla,
-             UkljuciPrethodnu, PokreniCarols, UgasiCarols);
+                AktivnaStanja, SobeTutorijali, rukaPokazivac, SijalicaOnOFF, Pokloni, naocare, Odelo, Pesmica, ImePesme,
+                StrelicaPadajuci, PadajuciAnim, MackaAnim, SkriptaMacka, kontrolaZvuka, MackaCela, SpavanjeGame, splash,
+                Poljubac, poklonKutija, zvezdicePotion, OblacicGladnaMacka, watchVideoEkarn, tryTheseEkran,
+                DressUpEkran, HudCamera, Tamna, trenutnaSoba, prethodnaSoba, Svetlo, vracaSeSaSpavanja, DaLiSpavaMacka,
+                MeniCarolsGore, trenutnaPesma, randPesme, kojaAnimPesme);
+    MACA_OPS(d, UkljuciSobu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo, UpaliCarolsizHowToPlay, UpaliPianoizHowToPlay,
+             UpaliMiniIgriceIzMisli, HoceDaIgraMiniIgrice, OblaciczaKlavir, StartSlushaAnim, StartSpeak,
+             ProveriTutorijal, UpaliOblacicPrviTut, PoslePaljenjaSvetla, UkljuciPrethodnu, PokreniCarols, UgasiCarols);
 }
 
 // ---- small helpers ------------------------------------------------------------------
@@ -173,7 +171,8 @@ void glavniEkran::PodesiDugmice() {
         o->transform().setPosition(p);
     };
     for (std::size_t i = 0; i < DugmiciDole.size(); ++i) placeX(DugmiciDole[i], e + d * static_cast<float>(i));
-    for (std::size_t i = 0; i < DugmiciDoleIznad.size(); ++i) placeX(DugmiciDoleIznad[i], e + d * static_cast<float>(i));
+    for (std::size_t i = 0; i < DugmiciDoleIznad.size(); ++i)
+        placeX(DugmiciDoleIznad[i], e + d * static_cast<float>(i));
     for (auto* o : DugmiciLevo) placeX(o, e);
     if (DugmiciLevo.size() > 10) placeX(DugmiciLevo[10], L + d + 0.5f);
     for (auto* o : DugmiciDesno) placeX(o, e + 4 * d);
@@ -225,37 +224,34 @@ void glavniEkran::UkljuciSobu(int r) {
     setActiveAt(DugmiciDesno, 2, false);
     setActiveAt(DugmiciDesno, 4, false);
     switch (r) {
-    case 0:
-        engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 5);
-        zajednickiReset();
-        break;
-    case 1:
-        if (!Svetlo) {
-            stopRoutine("UpaliZZZ");
-            setActive(SpavanjeGame, false);
-            macka(reakcija::Miruje);
-            engine().ambient = kSvetlo;
-            if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
-            lampa(true);
-        } else {
-            lampa(false);
-        }
-        setActive(OblacicGladnaMacka, false);
-        if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
-        break;
-    case 6:
-        setActive(DugmiciDole, false);
-        setActive(DugmiciDesno, false);
-        loop(12, false);
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-        zajednickiReset();
-        break;
-    default:
-        break;
+        case 0:
+            engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 5);
+            zajednickiReset();
+            break;
+        case 1:
+            if (!Svetlo) {
+                stopRoutine("UpaliZZZ");
+                setActive(SpavanjeGame, false);
+                macka(reakcija::Miruje);
+                engine().ambient = kSvetlo;
+                if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
+                lampa(true);
+            } else {
+                lampa(false);
+            }
+            setActive(OblacicGladnaMacka, false);
+            if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
+            break;
+        case 6:
+            setActive(DugmiciDole, false);
+            setActive(DugmiciDesno, false);
+            loop(12, false);
+            break;
+        case 2:
+        case 3:
+        case 4:
+        case 7: zajednickiReset(); break;
+        default: break;
     }
     show(AktivnaStanja, r);
     show(SobePozadine, r);
@@ -476,11 +472,13 @@ void glavniEkran::dugme(const std::string& n) {
 
 // The Z's come up over the sleeping cat a moment after she has lain down.
 void glavniEkran::upaliZZZ() {
-    startRoutine([](glavniEkran* self) -> engine::Routine {
-        co_await engine::wait(2.0);
-        if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
-        co_await engine::wait(2.0);
-    }(this), "UpaliZZZ");
+    startRoutine(
+        [](glavniEkran* self) -> engine::Routine {
+            co_await engine::wait(2.0);
+            if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
+            co_await engine::wait(2.0);
+        }(this),
+        "UpaliZZZ");
 }
 
 void glavniEkran::ugasiSvetloBezSna() {
@@ -658,13 +656,13 @@ void glavniEkran::UpaliPianoizHowToPlay() {
 
 std::string glavniEkran::imePesme(int broj) {
     switch (broj) {
-    case 51: return "灿阳叠奏";
-    case 52: return "掌声跃动的尤克里里";
-    case 53: return "周六市集漫游记";
-    case 54: return "欢乐吉他尤克里里";
-    case 55: return "尤克里里与雪橇铃";
-    case 60: return "至臻乐观主义";
-    default: return {};
+        case 51: return "灿阳叠奏";
+        case 52: return "掌声跃动的尤克里里";
+        case 53: return "周六市集漫游记";
+        case 54: return "欢乐吉他尤克里里";
+        case 55: return "尤克里里与雪橇铃";
+        case 60: return "至臻乐观主义";
+        default: return {};
     }
 }
 

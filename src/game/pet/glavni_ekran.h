@@ -27,20 +27,20 @@ public:
     MACA_OP_NAMES(UkljuciPrethodnu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo)
 
     // Lists by index; what each index means is fixed (see the scene and the room switch).
-    std::vector<engine::GameObject*> DugmiciDole;       // play room, dress-up, kitchen, bathroom, bedroom
-    std::vector<engine::GameObject*> DugmiciDoleIznad;  // one highlight per bottom button
-    std::vector<engine::GameObject*> DugmiciLevo;       // left column; entry 10 sits apart
-    std::vector<engine::GameObject*> DugmiciDesno;      // right column; entries 2 and 4 always hidden
-    std::vector<engine::GameObject*> SobePozadine;      // by room number
-    std::vector<engine::GameObject*> SobeDugmiciEkrani; // by room number
-    std::vector<engine::GameObject*> AktivnaStanja;     // by room number
-    std::vector<engine::GameObject*> SobeTutorijali;    // hint bubbles
-    std::vector<engine::GameObject*> rukaPokazivac;     // pointing hands; 5 is the lamp's
-    std::vector<engine::GameObject*> SijalicaOnOFF;     // 0 lit room, 1 dark room
-    std::vector<engine::GameObject*> Pokloni;           // the three gifts
-    std::vector<engine::GameObject*> naocare;           // glasses by stored number
-    engine::SpriteRenderer* Odelo = nullptr;            // the outfit drawn over the cat's body
-    std::vector<engine::AudioSource*> Pesmica;          // the six songs
+    std::vector<engine::GameObject*> DugmiciDole;        // play room, dress-up, kitchen, bathroom, bedroom
+    std::vector<engine::GameObject*> DugmiciDoleIznad;   // one highlight per bottom button
+    std::vector<engine::GameObject*> DugmiciLevo;        // left column; entry 10 sits apart
+    std::vector<engine::GameObject*> DugmiciDesno;       // right column; entries 2 and 4 always hidden
+    std::vector<engine::GameObject*> SobePozadine;       // by room number
+    std::vector<engine::GameObject*> SobeDugmiciEkrani;  // by room number
+    std::vector<engine::GameObject*> AktivnaStanja;      // by room number
+    std::vector<engine::GameObject*> SobeTutorijali;     // hint bubbles
+    std::vector<engine::GameObject*> rukaPokazivac;      // pointing hands; 5 is the lamp's
+    std::vector<engine::GameObject*> SijalicaOnOFF;      // 0 lit room, 1 dark room
+    std::vector<engine::GameObject*> Pokloni;            // the three gifts
+    std::vector<engine::GameObject*> naocare;            // glasses by stored number
+    engine::SpriteRenderer* Odelo = nullptr;             // the outfit drawn over the cat's body
+    std::vector<engine::AudioSource*> Pesmica;           // the six songs
     engine::TextRenderer* ImePesme = nullptr;
     engine::GameObject* StrelicaPadajuci = nullptr;
     engine::Animator* PadajuciAnim = nullptr;
@@ -141,6 +141,5 @@ public:
     void onEnable() override { KontrolaMackeFlags::MuzickaSoba = true; }
     void onDisable() override { KontrolaMackeFlags::MuzickaSoba = false; }
 };
-
 
 }  // namespace game

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void ZatamnjenjePanela::describe(engine::Describe<ZatamnjenjePanela>& d) {
-    MACA_FIELDS(d, paneli, zavesa);
-}
+void ZatamnjenjePanela::describe(engine::Describe<ZatamnjenjePanela>& d) { MACA_FIELDS(d, paneli, zavesa); }
 
 bool ZatamnjenjePanela::otvorenPanel() const {
     for (const auto* p : paneli)

@@ -22,8 +22,7 @@ constexpr const char* kZatvori = "Zatvori";
 
 void SviranjeSoba::describe(engine::Describe<SviranjeSoba>& d) {
     MACA_FIELDS(d, celaMacka, gradientPar, parLevo, parDesno, HolderPiano, NoteNeaktivne, NoteAktivne, Note,
-                DugmiciGlavni, DugmiciGlavniIznad, HudCamera, Slushanje, kontrolaMacke, KucheAnim,
-                pozicijaMacke, anim);
+                DugmiciGlavni, DugmiciGlavniIznad, HudCamera, Slushanje, kontrolaMacke, KucheAnim, pozicijaMacke, anim);
     MACA_OPS(d, PustiNotu);
 }
 
@@ -148,8 +147,8 @@ void SviranjeSoba::prsti() {
             const int n = dirkaNa(t.position, &ime);
             if (n && prsti_.pomeren(t.fingerId, n)) PustiNotu(n);
         }
-        naEkranu[static_cast<std::size_t>(t.fingerId)] =
-            t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
+        naEkranu[static_cast<std::size_t>(t.fingerId)] = t.phase != engine::TouchPhase::Ended &&
+            t.phase != engine::TouchPhase::Canceled;
     }
     prsti_.ostaju(naEkranu);
 }

@@ -30,7 +30,7 @@ public:
     std::vector<engine::GameObject*> DugmiciGlavni;
     std::vector<engine::GameObject*> DugmiciGlavniIznad;
     engine::Camera* HudCamera = nullptr;
-    engine::GameObject* Slushanje = nullptr;       // the listening object of the talking cycle
+    engine::GameObject* Slushanje = nullptr;      // the listening object of the talking cycle
     engine::GameObject* kontrolaMacke = nullptr;  // the cat's touch object; she plays no tricks here
     engine::Animator* KucheAnim = nullptr;
     // Where the cat stands while the room is open (world); she goes back home when it closes.

@@ -15,11 +15,24 @@ struct TasterDirke {
 };
 
 inline constexpr std::array<TasterDirke, 18> kTasteriKlavira{{
-    {engine::Key::A, 1},  {engine::Key::W, 2},  {engine::Key::S, 3},  {engine::Key::E, 4},
-    {engine::Key::D, 5},  {engine::Key::F, 6},  {engine::Key::T, 7},  {engine::Key::G, 8},
-    {engine::Key::Y, 9},  {engine::Key::H, 10}, {engine::Key::U, 11}, {engine::Key::J, 12},
-    {engine::Key::K, 13}, {engine::Key::O, 14}, {engine::Key::L, 15}, {engine::Key::P, 16},
-    {engine::Key::Semicolon, 17}, {engine::Key::Quote, 18},
+    {engine::Key::A, 1},
+    {engine::Key::W, 2},
+    {engine::Key::S, 3},
+    {engine::Key::E, 4},
+    {engine::Key::D, 5},
+    {engine::Key::F, 6},
+    {engine::Key::T, 7},
+    {engine::Key::G, 8},
+    {engine::Key::Y, 9},
+    {engine::Key::H, 10},
+    {engine::Key::U, 11},
+    {engine::Key::J, 12},
+    {engine::Key::K, 13},
+    {engine::Key::O, 14},
+    {engine::Key::L, 15},
+    {engine::Key::P, 16},
+    {engine::Key::Semicolon, 17},
+    {engine::Key::Quote, 18},
 }};
 
 // The piano key a computer key plays, or 0.

@@ -14,10 +14,12 @@ void Pokloni::onEnable() {
 void UgasiPoklone::describe(engine::Describe<UgasiPoklone>& d) { MACA_FIELDS(d, vreme) }
 
 void UgasiPoklone::onEnable() {
-    startRoutine([](UgasiPoklone* self) -> engine::Routine {
-        co_await engine::wait(self->vreme);
-        self->gameObject().setActive(false);
-    }(this), "UgasiPoklon");
+    startRoutine(
+        [](UgasiPoklone* self) -> engine::Routine {
+            co_await engine::wait(self->vreme);
+            self->gameObject().setActive(false);
+        }(this),
+        "UgasiPoklon");
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ void sobaZaIgru::UgasiKovceg() {
 }
 
 void sobaZaIgru::onEnable() {
-    if (engine().find("KontrolaMacke")) engine().send("KontrolaMacke", KontrolaMacke::Op::PremiumAnimacije, reakcija::Miruje);
+    if (engine().find("KontrolaMacke"))
+        engine().send("KontrolaMacke", KontrolaMacke::Op::PremiumAnimacije, reakcija::Miruje);
     F::GlavnaSoba = true;
     UgasiKovceg();
     proveriKovceg();
@@ -44,15 +45,17 @@ void sobaZaIgru::proveriKovceg() {
     if (!s || s->getInt("sesija", 0) <= 1) return;
     // Three passes: the host is asked at 1, 4 and 7 s, and the chest follows its answer a
     // second after each question.
-    startRoutine([](sobaZaIgru* self) -> engine::Routine {
-        co_await engine::wait(1.0);
-        for (int prolaz = 0; prolaz < 3; ++prolaz) {
-            if (prolaz > 0) co_await engine::wait(2.0);
-            if (self->engine().find("Komunikacija")) self->engine().send("Komunikacija", "ProveriVideoReklame");
+    startRoutine(
+        [](sobaZaIgru* self) -> engine::Routine {
             co_await engine::wait(1.0);
-            if (self->kovceg) self->kovceg->setActive(KomunikacijaFlags::imaVideoReklame);
-        }
-    }(this), "ProveraKovcega");
+            for (int prolaz = 0; prolaz < 3; ++prolaz) {
+                if (prolaz > 0) co_await engine::wait(2.0);
+                if (self->engine().find("Komunikacija")) self->engine().send("Komunikacija", "ProveriVideoReklame");
+                co_await engine::wait(1.0);
+                if (self->kovceg) self->kovceg->setActive(KomunikacijaFlags::imaVideoReklame);
+            }
+        }(this),
+        "ProveraKovcega");
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 namespace game {
 
 void zalepiDesnoKovceg::describe(engine::Describe<zalepiDesnoKovceg>& d) {
-    d.field("Kamera", static_cast<engine::Camera* zalepiDesnoKovceg::*>(&EdgeAnchor::kamera));
+    d.field("Kamera", static_cast<engine::Camera * zalepiDesnoKovceg::*>(&EdgeAnchor::kamera));
 }
 
 }  // namespace game

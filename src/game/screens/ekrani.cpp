@@ -39,7 +39,8 @@ void PanelSaDugmicima::update() {
 // The back key acts once the frame is over: the main screen's own back-key rule (settings back to
 // the room) must not see the screen this key opens.
 void PanelSaDugmicima::lateUpdate() {
-    if (engine().input().getKeyUp(engine::Key::Back)) invoke("Nazad", 0, [this] {
+    if (engine().input().getKeyUp(engine::Key::Back))
+        invoke("Nazad", 0, [this] {
             if (isActiveAndEnabled()) nazad();
         });
 }
@@ -144,15 +145,12 @@ void settingsCeoEkran::pusteno(const std::string& n) {
 
 // ---- rating ------------------------------------------------------------------------------------
 
-void rateEkran::describe(engine::Describe<rateEkran>& d) {
-    MACA_FIELDS(d, EkranRate2, HUDCamera, pustiZvuk);
-}
+void rateEkran::describe(engine::Describe<rateEkran>& d) { MACA_FIELDS(d, EkranRate2, HUDCamera, pustiZvuk); }
 
 void rateEkran::onEnable() {
     PanelSaDugmicima::onEnable();
     if (engine::Store* s = engine().store()) s->setString("upaliorejt", "sads");
 }
-
 
 void rateEkran::pusteno(const std::string& n) {
     if (n == "Sad" || n == "Normal") {
@@ -168,7 +166,6 @@ void rateEkran::pusteno(const std::string& n) {
 void rateEkran::nazad() { ekran(5); }
 
 void rate2Ekran::describe(engine::Describe<rate2Ekran>& d) { MACA_FIELDS(d, HUDCamera, pustiZvuk); }
-
 
 void rate2Ekran::pusteno(const std::string& n) {
     if (n == "Yes") {
@@ -211,13 +208,15 @@ void shareContacrtEkran::onEnable() {
     if (auto* c = Pozadina->getComponent<engine::Collider>()) c->size.y = visina;
 }
 
-
 void shareContacrtEkran::pusteno(const std::string& n) {
     static const struct {
         const char* dugme;
         const char* poruka;
-    } kDugmad[] = {{"1FaceLike", "FaceLike"}, {"2FollowUs", "FollowUS"}, {"3Share", "Share"},
-                   {"4MailUS", "MailUS"},    {"5RateUS", "RateUS"}};
+    } kDugmad[] = {{"1FaceLike", "FaceLike"},
+                   {"2FollowUs", "FollowUS"},
+                   {"3Share", "Share"},
+                   {"4MailUS", "MailUS"},
+                   {"5RateUS", "RateUS"}};
     if (n == "ContactDuugmmeClose") {
         klik(ctrlZvuka);
         ekran(1);

@@ -4,7 +4,9 @@
 // shows no button.
 #include <string>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 namespace game {
 

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 constexpr const char* kKljucevi[AchCounter::kBrojIgara] = {"brojTicTac", "brojJump", "brojSpikes", "brojFlappy",
-                                                          "brojFood"};
+                                                           "brojFood"};
 }
 
 const char* AchCounter::kljuc(int igra) { return igra >= 0 && igra < kBrojIgara ? kKljucevi[igra] : ""; }

@@ -13,7 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 7> kTipovi{"None", "VideoClick", "KillAll", "TP", "NBWeapon", "Respawn", "Microphone"};
+constexpr std::array<const char*, 7> kTipovi{"None",     "VideoClick", "KillAll",   "TP",
+                                             "NBWeapon", "Respawn",    "Microphone"};
 constexpr std::array<const char*, 6> kPlatforme{"NONE", "OPPO", "VIVO", "HUAWEI", "HONOR", "XIAOMI"};
 
 std::optional<int> ceoBroj(const std::string& s) {
@@ -26,15 +27,17 @@ std::optional<int> ceoBroj(const std::string& s) {
 
 // Which of the settings panel's store buttons each store shows: privacy, more games, quit,
 // customer service.
-struct Dugmad { bool yinSi, more, quit, keFu; };
+struct Dugmad {
+    bool yinSi, more, quit, keFu;
+};
 Dugmad dugmadZa(Platform p) {
     switch (p) {
-    case Platform::OPPO: return {true, true, false, true};
-    case Platform::VIVO: return {true, false, false, true};
-    case Platform::HUAWEI: return {true, false, true, false};
-    case Platform::HONOR:
-    case Platform::XIAOMI: return {true, false, false, false};
-    case Platform::NONE: break;
+        case Platform::OPPO: return {true, true, false, true};
+        case Platform::VIVO: return {true, false, false, true};
+        case Platform::HUAWEI: return {true, false, true, false};
+        case Platform::HONOR:
+        case Platform::XIAOMI: return {true, false, false, false};
+        case Platform::NONE: break;
     }
     return {false, false, false, false};
 }
@@ -120,7 +123,8 @@ void AndroidTool::ChaPing() {
     if (!ShieldAddress) poziv("ShowBanner");
 }
 
-void AndroidTool::AddBtn(engine::GameObject* hide, engine::GameObject* more, engine::GameObject* quit, engine::GameObject* kefu) {
+void AndroidTool::AddBtn(engine::GameObject* hide, engine::GameObject* more, engine::GameObject* quit,
+                         engine::GameObject* kefu) {
     hideBtn = hide;
     moreBtn = more;
     quitBtn = quit;
@@ -148,7 +152,8 @@ void AndroidTool::pozovi(AndroidToolEnum type, const std::string& s) {
     }
     const Pozvani& p = *it->second;
     if (p.saVlasnikom && !p.vlasnik.get()) {
-        log("AndroidTool: odgovor " + std::to_string(static_cast<int>(type)) + " stigao posle odlaska onoga ko ga je trazio");
+        log("AndroidTool: odgovor " + std::to_string(static_cast<int>(type)) +
+            " stigao posle odlaska onoga ko ga je trazio");
         return;
     }
     Povratni fn = p.fn;  // the callback may store another in its place
@@ -216,24 +221,26 @@ IpLookupConfig AndroidTool::podesavanja() const {
 
 void AndroidTool::pokreniPretragu() {
     stopRoutine("IpLookup");
-    startRoutine([](AndroidTool* self) -> engine::Routine {
-        // The reply is kept by the component, not in a temporary of the wait: a routine stopped
-        // while it waits destroys such temporaries once too often with this compiler.
-        const IpLookupConfig cfg = self->podesavanja();
-        platform::WebGet* web = self->engine().service<platform::WebGet>();
-        self->odgovor_ = nullptr;
-        if (!cfg.adresa.empty() && web) self->odgovor_ = web->get(cfg.adresa + kPutanja, kTimeoutMs);
-        if (self->odgovor_) co_await engine::waitUntil([self] { return self->odgovor_->done.load(); });
-        if (self->odgovor_) {
-            self->primeni(*self->odgovor_);
+    startRoutine(
+        [](AndroidTool* self) -> engine::Routine {
+            // The reply is kept by the component, not in a temporary of the wait: a routine stopped
+            // while it waits destroys such temporaries once too often with this compiler.
+            const IpLookupConfig cfg = self->podesavanja();
+            platform::WebGet* web = self->engine().service<platform::WebGet>();
             self->odgovor_ = nullptr;
-        } else {
-            self->log("IP: nema adrese za pretragu, stit ukljucen");
-            self->ShieldAddress = true;
-        }
-        self->CallZiTanChest();
-        self->CallZiTanYuanSheng();
-    }(this), "IpLookup");
+            if (!cfg.adresa.empty() && web) self->odgovor_ = web->get(cfg.adresa + kPutanja, kTimeoutMs);
+            if (self->odgovor_) co_await engine::waitUntil([self] { return self->odgovor_->done.load(); });
+            if (self->odgovor_) {
+                self->primeni(*self->odgovor_);
+                self->odgovor_ = nullptr;
+            } else {
+                self->log("IP: nema adrese za pretragu, stit ukljucen");
+                self->ShieldAddress = true;
+            }
+            self->CallZiTanChest();
+            self->CallZiTanYuanSheng();
+        }(this),
+        "IpLookup");
 }
 
 void AndroidTool::primeni(const platform::WebReply& r) {
@@ -253,7 +260,8 @@ bool AndroidTool::procitajOdgovor(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object() || !j.contains("data") || !j["data"].is_object()) return false;
     const auto& d = j["data"];
-    if (!d.contains("province") || !d["province"].is_string() || !d.contains("city") || !d["city"].is_string()) return false;
+    if (!d.contains("province") || !d["province"].is_string() || !d.contains("city") || !d["city"].is_string())
+        return false;
     const std::string province = d["province"].get<std::string>();
     const std::string city = d["city"].get<std::string>();
     for (const std::string& grad : PinBiAddress) {

@@ -29,7 +29,7 @@ enum class AndroidToolEnum { None = 0, VideoClick = 1, KillAll = 2, TP = 3, NBWe
 enum class Platform { NONE = 0, OPPO = 1, VIVO = 2, HUAWEI = 3, HONOR = 4, XIAOMI = 5 };
 
 std::optional<AndroidToolEnum> androidToolEnumIzTeksta(const std::string& s);  // "1" or "VideoClick"
-std::optional<Platform> platformaIzImena(const std::string& s);                 // "OPPO" ...
+std::optional<Platform> platformaIzImena(const std::string& s);                // "OPPO" ...
 
 // Where the lookup service lives. Read from assets/config/ip_lookup.json ("adresa", shipped
 // empty: no request at all, and the shield stays on); a host may provide its own.

@@ -38,7 +38,8 @@ void GPlaySkripta::ucitajKonfiguraciju() {
     try {
         auto j = engine::json::parse(*text, nullptr, true, true);
         if (LeaderBoardIds.empty())
-            for (auto& b : j.value("LeaderBoardIds", engine::json::array())) LeaderBoardIds.push_back(b.get<std::string>());
+            for (auto& b : j.value("LeaderBoardIds", engine::json::array()))
+                LeaderBoardIds.push_back(b.get<std::string>());
         if (AchIDs.empty())
             for (auto& a : j.value("AchIDs", engine::json::array())) AchIDs.push_back(a.at("id").get<std::string>());
     } catch (const std::exception& ex) {
@@ -87,10 +88,8 @@ void GPlaySkripta::prijavljen() {
 
 void GPlaySkripta::ProveriSignIn() {
     platform::GameServices* s = servisi();
-    if (s && s->authenticated())
-        prijavljen();
-    else
-        javiPodesavanjima("nijelogovan");
+    if (s && s->authenticated()) prijavljen();
+    else javiPodesavanjima("nijelogovan");
 }
 
 void GPlaySkripta::IzlogujSe() {
@@ -152,7 +151,8 @@ bool GPlaySkripta::JelLogovan() const {
 }
 
 void GPlaySkripta::javiPodesavanjima(const char* stanje) {
-    if (engine::GameObject* o = engine().find("SettingsGlavniEkran")) o->sendMessage("ProverioGoogle", std::string(stanje));
+    if (engine::GameObject* o = engine().find("SettingsGlavniEkran"))
+        o->sendMessage("ProverioGoogle", std::string(stanje));
 }
 
 void GPlaySkripta::pokaziDostignuce(const std::string& id) {
@@ -163,9 +163,7 @@ void GPlaySkripta::pokaziDostignuce(const std::string& id) {
 
 // ---- ObavestenjeDostignuca ----
 
-void ObavestenjeDostignuca::describe(engine::Describe<ObavestenjeDostignuca>& d) {
-    MACA_FIELDS(d, trajanje);
-}
+void ObavestenjeDostignuca::describe(engine::Describe<ObavestenjeDostignuca>& d) { MACA_FIELDS(d, trajanje); }
 
 void ObavestenjeDostignuca::onEnable() { pocetak_ = engine().time().realtimeSinceStartup(); }
 

@@ -6,7 +6,9 @@
 
 #include "engine/core/registry.h"
 
-namespace platform { class GameServices; }
+namespace platform {
+class GameServices;
+}
 
 namespace game {
 

@@ -105,10 +105,12 @@ void Komunikacija::start() {
 }
 
 void Komunikacija::zakaziLoader() {
-    startRoutine([](Komunikacija* self) -> engine::Routine {
-        co_await engine::wait(kLoaderPosle);
-        self->upaliLoader();
-    }(this), "UpaliLoader");
+    startRoutine(
+        [](Komunikacija* self) -> engine::Routine {
+            co_await engine::wait(kLoaderPosle);
+            self->upaliLoader();
+        }(this),
+        "UpaliLoader");
 }
 
 void Komunikacija::preuzmi(const Komunikacija& novi) {

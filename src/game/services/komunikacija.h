@@ -11,7 +11,9 @@
 #include "game/bubbles/izbor_bubble.h"
 #include "game/frame/shared_flags.h"
 
-namespace platform { class HostBridge; }
+namespace platform {
+class HostBridge;
+}
 
 namespace game {
 

@@ -20,10 +20,10 @@ public:
     engine::Camera* kamera = nullptr;
     engine::TextRenderer* odbrojavanje = nullptr;  // the seconds left
     engine::GameObject* dugmeZatvori = nullptr;
-    engine::GameObject* macka = nullptr;           // dances
-    engine::GameObject* traka = nullptr;           // grows as the clip goes
-    std::vector<engine::AudioSource*> pesme;       // the six songs
-    std::vector<engine::GameObject*> note;         // float up in turn
+    engine::GameObject* macka = nullptr;      // dances
+    engine::GameObject* traka = nullptr;      // grows as the clip goes
+    std::vector<engine::AudioSource*> pesme;  // the six songs
+    std::vector<engine::GameObject*> note;    // float up in turn
     float trajanje = 15;
 
     // The clip on screen (its flag, NagradniSnimakFlags::prikazan, blocks the game's hit-test).

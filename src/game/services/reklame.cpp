@@ -55,13 +55,15 @@ void AdMobNativeAd::update() {
 }
 
 void AdMobNativeAd::reload() {
-    startRoutine([](AdMobNativeAd* self) -> engine::Routine {
-        co_await engine::waitRealtime(1.0);
-        self->ucitan = false;
-        self->potpunoUcitan = false;
-        KomunikacijaFlags::imaNativeAd = false;
-        self->RequestNativeAd();
-    }(this), "Ponovo");
+    startRoutine(
+        [](AdMobNativeAd* self) -> engine::Routine {
+            co_await engine::waitRealtime(1.0);
+            self->ucitan = false;
+            self->potpunoUcitan = false;
+            KomunikacijaFlags::imaNativeAd = false;
+            self->RequestNativeAd();
+        }(this),
+        "Ponovo");
 }
 
 void AdMobNativeAd::onDestroy() {
@@ -102,24 +104,28 @@ void native_ad_calculations::onEnable() {
     if (opis) opis->text = KomunikacijaFlags::adDescription;
     if (poziv) poziv->text = KomunikacijaFlags::adCalltoActionFace;
     e.time().timeScale = 1;
-    startRoutine([](native_ad_calculations* self) -> engine::Routine {
-        co_await engine::waitRealtime(0.1);
-        const float odnos = self->slika && self->slika->size.y > 0 ? self->slika->size.x / self->slika->size.y : 0;
-        self->raspored = rasporediNativ(self->sirinaPanela, self->visinaPlatna, odnos, self->dijalog);
-        if (self->slika) self->slika->size = {self->raspored.slikaSirina, self->raspored.slikaVisina};
-        if (self->opis) self->opis->maxWidth = self->raspored.tekstSirina;
-    }(this), "Rasporedi");
+    startRoutine(
+        [](native_ad_calculations* self) -> engine::Routine {
+            co_await engine::waitRealtime(0.1);
+            const float odnos = self->slika && self->slika->size.y > 0 ? self->slika->size.x / self->slika->size.y : 0;
+            self->raspored = rasporediNativ(self->sirinaPanela, self->visinaPlatna, odnos, self->dijalog);
+            if (self->slika) self->slika->size = {self->raspored.slikaSirina, self->raspored.slikaVisina};
+            if (self->opis) self->opis->maxWidth = self->raspored.tekstSirina;
+        }(this),
+        "Rasporedi");
 }
 
 void native_ad_calculations::zatvori(double posle) {
     zatvara_ = true;
     engine().time().timeScale = 1;
-    startRoutine([](native_ad_calculations* self, double p) -> engine::Routine {
-        co_await engine::waitRealtime(p);
-        if (AdMobNativeAd::_instanca) AdMobNativeAd::_instanca->reload();
-        co_await engine::waitRealtime(0.1);
-        self->gameObject().setActive(false);
-    }(this, posle), "Zatvori");
+    startRoutine(
+        [](native_ad_calculations* self, double p) -> engine::Routine {
+            co_await engine::waitRealtime(p);
+            if (AdMobNativeAd::_instanca) AdMobNativeAd::_instanca->reload();
+            co_await engine::waitRealtime(0.1);
+            self->gameObject().setActive(false);
+        }(this, posle),
+        "Zatvori");
 }
 
 void native_ad_calculations::update() {

@@ -48,8 +48,8 @@ public:
 class AdMobNativeAd : public NativeAdSource {
 public:
     static inline AdMobNativeAd* _instanca = nullptr;
-    bool ucitan = false;        // an ad has just arrived
-    bool potpunoUcitan = false; // and has been handed on
+    bool ucitan = false;         // an ad has just arrived
+    bool potpunoUcitan = false;  // and has been handed on
     std::string ikonica, slika;  // its pictures (art paths)
     std::string appId, unitId;   // the network's identifiers (configuration)
 

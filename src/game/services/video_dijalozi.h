@@ -23,8 +23,8 @@ public:
 protected:
     template <class C>
     static void opisi(engine::Describe<C>& d) {
-        d.field("HUDCamera", static_cast<engine::Camera* C::*>(&VideoDijalog::HUDCamera));
-        d.field("pustiZvuk", static_cast<ZvuciSve* C::*>(&VideoDijalog::pustiZvuk));
+        d.field("HUDCamera", static_cast<engine::Camera * C::*>(&VideoDijalog::HUDCamera));
+        d.field("pustiZvuk", static_cast<ZvuciSve * C::*>(&VideoDijalog::pustiZvuk));
     }
     virtual void dugme(const std::string& ime) = 0;
     void klik();

@@ -19,11 +19,11 @@ public:
     engine::Camera* HudCamera = nullptr;
     engine::GameObject* buttonObject = nullptr;  // Continue, shown when the bar is full
     Komunikacija* komunikacija = nullptr;
-    engine::GameObject* loaderObject = nullptr;  // the timed bar and its frame
-    engine::GameObject* loaderBar = nullptr;     // grows along x
-    engine::GameObject* mikrofonEkran = nullptr; // the microphone notice, hidden when the bar starts
-    engine::AudioSource* dugme = nullptr;        // the click
-    engine::GameObject* loaderPravi = nullptr;   // the real loader
+    engine::GameObject* loaderObject = nullptr;   // the timed bar and its frame
+    engine::GameObject* loaderBar = nullptr;      // grows along x
+    engine::GameObject* mikrofonEkran = nullptr;  // the microphone notice, hidden when the bar starts
+    engine::AudioSource* dugme = nullptr;         // the click
+    engine::GameObject* loaderPravi = nullptr;    // the real loader
     std::string rez2dKamera;
 
     static constexpr int kKoraka = 272;

@@ -20,8 +20,7 @@ constexpr const char* kRutinaUzorak = "PrviUzorak";
 }  // namespace
 
 void MicControlC::describe(engine::Describe<MicControlC>& d) {
-    MACA_FIELDS(d, sensitivity, sourceVolume, amountSamples, buttonToSpeak, mRefTime, SlushanjeSkripta,
-                PragCula);
+    MACA_FIELDS(d, sensitivity, sourceVolume, amountSamples, buttonToSpeak, mRefTime, SlushanjeSkripta, PragCula);
     MACA_OPS(d, ProveriSlushanje, Snimaj);
 }
 
@@ -78,9 +77,8 @@ engine::Routine MicControlC::pokreniMikrofon(bool zatimSlushaj) {
     if (mic->getPosition(selectedDevice) < 1) {
         pokrece_ = true;
         const double rok = engine().time().unscaledTime + kPrviUzorak;
-        co_await engine::waitUntil([this, mic, rok] {
-            return mic->getPosition(selectedDevice) >= 1 || engine().time().unscaledTime >= rok;
-        });
+        co_await engine::waitUntil(
+            [this, mic, rok] { return mic->getPosition(selectedDevice) >= 1 || engine().time().unscaledTime >= rok; });
         pokrece_ = false;
         if (mic->getPosition(selectedDevice) < 1) {
             log("mikrofon ne daje zvuk: slusanje se zavrsava kao tisina");

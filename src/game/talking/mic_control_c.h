@@ -16,7 +16,7 @@
 namespace engine {
 class AudioSource;
 class Microphone;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -24,13 +24,13 @@ class slusanjeIsmaranje;
 
 class MicControlC : public engine::Component {
 public:
-    static constexpr float kDuzinaSnimka = 10;   // the looping capture, seconds
-    static constexpr double kCekanje = 0.5;      // before the microphone opens
-    static constexpr double kSlusanje = 3;       // the listening window
-    static constexpr double kTisina = 1;         // a silence window
-    static constexpr double kNajduze = 7;        // the longest recording
-    static constexpr float kVisina = 1.4f;       // the pitch she repeats at
-    static constexpr double kPrviUzorak = 1;     // how long a device may take to deliver
+    static constexpr float kDuzinaSnimka = 10;  // the looping capture, seconds
+    static constexpr double kCekanje = 0.5;     // before the microphone opens
+    static constexpr double kSlusanje = 3;      // the listening window
+    static constexpr double kTisina = 1;        // a silence window
+    static constexpr double kNajduze = 7;       // the longest recording
+    static constexpr float kVisina = 1.4f;      // the pitch she repeats at
+    static constexpr double kPrviUzorak = 1;    // how long a device may take to deliver
     static constexpr const char* kParametar = "PricanjeVolume";
 
     std::string selectedDevice;

@@ -112,9 +112,7 @@ void MicrophoneRecord::MikrofonOdgovor(const std::string& odgovor) {
     selectedDevice = devices.front();
 }
 
-void ShowMicrophone::describe(engine::Describe<ShowMicrophone>& d) {
-    MACA_FIELDS(d, microphone, gameView, miniGame);
-}
+void ShowMicrophone::describe(engine::Describe<ShowMicrophone>& d) { MACA_FIELDS(d, microphone, gameView, miniGame); }
 
 void ShowMicrophone::fixedUpdate() {
     if (!microphone) return;

@@ -23,9 +23,9 @@ public:
     std::string selectedDevice;  // empty until the microphone is granted and found
     bool isRecording = false;
     int sampleRate = 44100;
-    engine::GameObject* glavni = nullptr;   // the main screen controller's object, found at start
-    engine::TextRenderer* log = nullptr;    // says why she cannot hear
-    engine::GameObject* dugme = nullptr;    // the microphone button
+    engine::GameObject* glavni = nullptr;  // the main screen controller's object, found at start
+    engine::TextRenderer* log = nullptr;   // says why she cannot hear
+    engine::GameObject* dugme = nullptr;   // the microphone button
     engine::Camera* HudCamera = nullptr;
     engine::GameObject* slusanje = nullptr;  // the automatic cycle's listening object, closed while held
 

@@ -76,9 +76,7 @@ void MikrofonEkranPrvaScenaAndroid::pritisnut(const std::string& ime) {
     startRoutine(zatvori(0.1, 0.5), "Zatvori");
 }
 
-void MikrofonEkranPrvaScenaAndroid2::describe(engine::Describe<MikrofonEkranPrvaScenaAndroid2>& d) {
-    opisi(d);
-}
+void MikrofonEkranPrvaScenaAndroid2::describe(engine::Describe<MikrofonEkranPrvaScenaAndroid2>& d) { opisi(d); }
 
 void MikrofonEkranPrvaScenaAndroid2::pritisnut(const std::string& ime) {
     if (ime == "OKDdduggme") {

@@ -24,8 +24,8 @@ public:
 protected:
     template <class C>
     static void opisi(engine::Describe<C>& d) {
-        d.field("hudCamera", static_cast<engine::Camera* C::*>(&MikrofonDugmici::hudCamera));
-        d.field("loader", static_cast<engine::GameObject* C::*>(&MikrofonDugmici::loader));
+        d.field("hudCamera", static_cast<engine::Camera * C::*>(&MikrofonDugmici::hudCamera));
+        d.field("loader", static_cast<engine::GameObject * C::*>(&MikrofonDugmici::loader));
         d.field("rez", static_cast<std::string C::*>(&MikrofonDugmici::rez));
         d.field("pom", static_cast<std::string C::*>(&MikrofonDugmici::pom));
     }

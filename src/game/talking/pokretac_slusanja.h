@@ -10,7 +10,9 @@
 // Each cycle ends by itself (she repeats, or shows what she needs), and the wait starts again.
 #include "engine/core/registry.h"
 
-namespace engine { class Animator; }
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
@@ -20,12 +22,12 @@ class ZatamnjenjePanela;
 
 class PokretacSlusanja : public engine::Component {
 public:
-    engine::GameObject* slusanje = nullptr;   // the listening object
+    engine::GameObject* slusanje = nullptr;  // the listening object
     KontrolaMacke* macka = nullptr;
-    engine::Animator* animator = nullptr;     // hers: "MackaAnimacija" 1 is plain idle
-    MicrophoneRecord* guranje = nullptr;      // push-to-talk
-    ZatamnjenjePanela* paneli = nullptr;      // knows whether a panel is open
-    float posleDodira = 4;                    // seconds of quiet before she listens
+    engine::Animator* animator = nullptr;  // hers: "MackaAnimacija" 1 is plain idle
+    MicrophoneRecord* guranje = nullptr;   // push-to-talk
+    ZatamnjenjePanela* paneli = nullptr;   // knows whether a panel is open
+    float posleDodira = 4;                 // seconds of quiet before she listens
 
     static void describe(engine::Describe<PokretacSlusanja>& d);
     void update() override;

@@ -36,10 +36,14 @@ void prvaScena::PodesiNaPocetku() {
     KontrolaEnergijaFlags::tutorijalUklj = true;
     upisiKljuc(*s, "PrviPut", "sad");
     const int64_t now = clock->now();
-    const struct { const char* level; const char* stamp; } needs[] = {
-        {"EnergijaSpavacaSoba", "StaroVremeSpavacaSoba"}, {"EnergijaSobaIgra", "StaroVremeSobaIgra"},
-        {"EnergijaSobaDress", "StaroVremeSobaDress"},     {"EnergijaKuhinja", "StaroVremeKuhinja"},
-        {"EnergijaKupatilo", "StaroVremeKupatilo"}};
+    const struct {
+        const char* level;
+        const char* stamp;
+    } needs[] = {{"EnergijaSpavacaSoba", "StaroVremeSpavacaSoba"},
+                 {"EnergijaSobaIgra", "StaroVremeSobaIgra"},
+                 {"EnergijaSobaDress", "StaroVremeSobaDress"},
+                 {"EnergijaKuhinja", "StaroVremeKuhinja"},
+                 {"EnergijaKupatilo", "StaroVremeKupatilo"}};
     for (const auto& n : needs) {
         s->setInt(n.level, 35);
         upisiVreme(*s, n.stamp, now);

@@ -9,7 +9,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/shared_flags.h"
 
-namespace engine { class Animator; }
+namespace engine {
+class Animator;
+}
 
 namespace game {
 

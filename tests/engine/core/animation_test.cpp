@@ -26,7 +26,10 @@ public:
         d.op("Ping", &Listener::Ping);
         d.op("Pong", &Listener::Pong);
     }
-    void Ping(int v) { ++pings; lastArg = v; }
+    void Ping(int v) {
+        ++pings;
+        lastArg = v;
+    }
     void Pong() { ++pongs; }
 };
 
@@ -75,7 +78,7 @@ protected:
 
 std::string rampClip(const std::string& wrap) {
     return R"({"name": "ramp", "length": 1, "wrap": ")" + wrap +
-           R"(", "tracks": [{"property": "position.x", "keys": [[0, 0], [1, 2]]}]})";
+        R"(", "tracks": [{"property": "position.x", "keys": [[0, 0], [1, 2]]}]})";
 }
 
 // ---- clips ----------------------------------------------------------------------------
@@ -89,9 +92,8 @@ struct WrapCase {
 
 TEST_F(AnimationTest, ClipTimeFollowsTheWrapMode) {
     const WrapCase cases[] = {
-        {"once", 0.5, 1.0f, true},          {"once", 1.5, 2.0f, false},  // ends and holds its last frame
-        {"loop", 1.25, 0.5f, true},         {"pingpong", 1.25, 1.5f, true},
-        {"clampForever", 3.0, 2.0f, true},
+        {"once", 0.5, 1.0f, true},  {"once", 1.5, 2.0f, false},  // ends and holds its last frame
+        {"loop", 1.25, 0.5f, true}, {"pingpong", 1.25, 1.5f, true}, {"clampForever", 3.0, 2.0f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.wrap) + " at " + std::to_string(c.at));
@@ -123,19 +125,20 @@ struct InterpCase {
 
 TEST_F(AnimationTest, KeysInterpolateLinearlyStepwiseOrSmoothly) {
     const InterpCase cases[] = {
-        {"linear", 0.25f, 2.5f}, {"step", 0.25f, 0.0f}, {"step", 1.0f, 10.0f}, {"smooth", 0.25f, 1.5625f},
+        {"linear", 0.25f, 2.5f}, {"step", 0.25f, 0.0f},   {"step", 1.0f, 10.0f}, {"smooth", 0.25f, 1.5625f},
         {"linear", -1.0f, 0.0f}, {"linear", 9.0f, 20.0f},  // held before the first and after the last key
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.interp) + " at " + std::to_string(c.t));
         const std::string text = R"({"tracks": [{"property": "position.x", "interp": ")" + std::string(c.interp) +
-                                 R"(", "keys": [[0, 0], [1, 10], [2, 20]]}]})";
+            R"(", "keys": [[0, 0], [1, 10], [2, 20]]}]})";
         AnimationClip clip = AnimationClip::fromJson(json::parse(text), "interp.json");
         EXPECT_FLOAT_EQ(clip.tracks[0].sample(c.t), c.v);
     }
     // A key's own "interp" rules the span that starts at it.
     AnimationClip mixed = AnimationClip::fromJson(
-        json::parse(R"({"tracks": [{"property": "position.x", "keys": [{"t": 0, "v": 0, "interp": "step"}, [1, 10], [2, 20]]}]})"),
+        json::parse(
+            R"({"tracks": [{"property": "position.x", "keys": [{"t": 0, "v": 0, "interp": "step"}, [1, 10], [2, 20]]}]})"),
         "mixed.json");
     EXPECT_FLOAT_EQ(mixed.tracks[0].sample(0.9f), 0.0f);
     EXPECT_FLOAT_EQ(mixed.tracks[0].sample(1.5f), 15.0f);
@@ -153,7 +156,11 @@ TEST_F(AnimationTest, TracksWriteEachPropertyOfAChild) {
         {"position.y", [](GameObject& o) { return o.transform().localPosition().y; }},
         {"rotation.z", [](GameObject& o) { return o.transform().localEulerAngles().z; }},
         {"scale.y", [](GameObject& o) { return o.transform().localScale().y; }},
-        {"scale", [](GameObject& o) { Vec3 s = o.transform().localScale(); return (s.x + s.y + s.z) / 3; }},
+        {"scale",
+         [](GameObject& o) {
+             Vec3 s = o.transform().localScale();
+             return (s.x + s.y + s.z) / 3;
+         }},
         {"color.g", [&](GameObject& o) { return sprite(o)->color.g; }},
         {"alpha", [&](GameObject& o) { return sprite(o)->color.a; }},
         {"material._Cutoff", [&](GameObject& o) { return sprite(o)->material.getFloat("_Cutoff"); }},
@@ -161,8 +168,9 @@ TEST_F(AnimationTest, TracksWriteEachPropertyOfAChild) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.property);
         const std::string name = c.property;
-        clip(name, R"({"name": "p", "tracks": [{"path": "Body/Head/Mouth", "property": ")" + name +
-                       R"(", "keys": [[0, 2], [1, 4]]}]})");
+        clip(name,
+             R"({"name": "p", "tracks": [{"path": "Body/Head/Mouth", "property": ")" + name +
+                 R"(", "keys": [[0, 2], [1, 4]]}]})");
         GameObject& root = cat();
         animation(root, name).play("p");
         run(0.5);
@@ -194,8 +202,9 @@ TEST_F(AnimationTest, EventsFireOncePerPass) {
     const EventCase cases[] = {{"loop", 3, 2}, {"pingpong", 2, 1}, {"once", 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wrap);
-        clip(c.wrap, R"({"name": "e", "length": 1, "wrap": ")" + std::string(c.wrap) +
-                         R"(", "events": [{"t": 0, "op": "Ping", "arg": 7}, {"t": 1, "op": "Pong"}]})");
+        clip(c.wrap,
+             R"({"name": "e", "length": 1, "wrap": ")" + std::string(c.wrap) +
+                 R"(", "events": [{"t": 0, "op": "Ping", "arg": 7}, {"t": 1, "op": "Pong"}]})");
         GameObject& o = e.createObject(c.wrap);
         auto& l = e.addComponent<Listener>(o);
         animation(o, c.wrap).play("e");
@@ -255,8 +264,10 @@ TEST_F(AnimationTest, ABadFileNamesTheFileAndThePartAtFault) {
         {"bad_property.json", {"bad_property.json", "track 2 (\"Body/Head\", position.w)", "unknown property"}},
         {"bad_keys.json", {"bad_keys.json", "track 1 (\"Body\", alpha)", "key 2"}},
         {"bad_length.json", {"bad_length.json", "track 1 (\"Tail\", rotation.z)", "past the clip's length"}},
-        {"bad_condition.controller.json", {"bad_condition.controller.json", "transition 1 (any -> Idle)", "\"Reakcja\""}},
-        {"bad_state_clip.controller.json", {"bad_state_clip.controller.json", "state Idle", "bad_keys.json", "track 1"}},
+        {"bad_condition.controller.json",
+         {"bad_condition.controller.json", "transition 1 (any -> Idle)", "\"Reakcja\""}},
+        {"bad_state_clip.controller.json",
+         {"bad_state_clip.controller.json", "state Idle", "bad_keys.json", "track 1"}},
         {"missing.json", {"missing.json", "not found"}},
     };
     for (const auto& c : cases) {
@@ -450,7 +461,9 @@ TEST_F(AnimationTest, AnUnknownParameterIsIgnoredAndLoggedOnce) {
 
 TEST_F(AnimationTest, TargetsThatGoAwayAreDroppedNotWrittenTo) {
     // A bare object: its going sends no renderer change, only its id does.
-    clip("turn", R"({"name": "turn", "wrap": "loop", "tracks": [{"path": "Pivot", "property": "rotation.z", "keys": [[0, 0], [1, 90]]}]})");
+    clip(
+        "turn",
+        R"({"name": "turn", "wrap": "loop", "tracks": [{"path": "Pivot", "property": "rotation.z", "keys": [[0, 0], [1, 90]]}]})");
     GameObject& spinner = e.createObject("Spinner");
     GameObject& pivot = e.createObject("Pivot", &spinner);
     animation(spinner, "turn").play("turn");

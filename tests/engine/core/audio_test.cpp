@@ -112,8 +112,8 @@ TEST_P(Runs, AOneShotEndsAfterItsLengthOverPitchAndALoopGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Runs,
                          ::testing::Values(Playback{1.0f, false, 0.5}, Playback{2.0f, false, 0.25},
-                                           Playback{0.5f, false, 1.0},
-                                           Playback{1.0f, true, -1}, Playback{2.0f, true, -1}));
+                                           Playback{0.5f, false, 1.0}, Playback{1.0f, true, -1},
+                                           Playback{2.0f, true, -1}));
 
 TEST_F(Audio, ATimeScaleOfZeroDoesNotStopOrSlowAudio) {
     auto& s = source(sine(440, 1));
@@ -247,8 +247,8 @@ TEST_F(Audio, ASceneSetsSourcesAndExposesMixerParameters) {
 
 class Mic : public Audio {
 protected:
-    ScriptedMicrophone& feed =
-        static_cast<ScriptedMicrophone&>(audio.setMicrophoneBackend(std::make_unique<ScriptedMicrophone>()));
+    ScriptedMicrophone& feed = static_cast<ScriptedMicrophone&>(
+        audio.setMicrophoneBackend(std::make_unique<ScriptedMicrophone>()));
     Microphone& mic = audio.microphone();
 };
 
@@ -311,7 +311,7 @@ TEST_F(Mic, AWavFileAtAnotherRateIsResampledToTheCaptureRate) {
     frames(60);
     for (std::size_t k : {0u, 10u, 1999u, 3998u})
         EXPECT_NEAR(clip->samples[2 * k], wav.samples[k], 1e-3) << k;  // 16-bit file: small rounding
-    EXPECT_EQ(clip->samples[8100], 0.0f);  // after the file: silence
+    EXPECT_EQ(clip->samples[8100], 0.0f);                              // after the file: silence
 }
 
 TEST_F(Mic, WithoutAMicrophoneStartFailsWithOneLine) {

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 64;
 
-const int kCodes[] = {1,  2,  3,  5,  6,  7,  8,  12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                      25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 100, 101, 6666};
+const int kCodes[] = {1,  2,  3,  5,  6,  7,  8,  12, 13, 14, 15, 16, 17, 18, 19, 20, 21,  22,  23,
+                      24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 100, 101, 6666};
 
 class CatAnimationTest : public ::testing::Test {
 protected:
@@ -67,7 +67,7 @@ TEST_F(CatAnimationTest, SlapsLeanTheHeadOppositeWays) {
     react(26);
     run(0.35);
     const float right = part("Body/Head").localEulerAngles().z;
-    EXPECT_GT(left, 8);    // counter-clockwise: the head leans toward screen-left
+    EXPECT_GT(left, 8);  // counter-clockwise: the head leans toward screen-left
     EXPECT_LT(right, -8);
 }
 

@@ -63,9 +63,14 @@ TEST_F(Lifecycle, DeactivationDisablesChildrenAndStopsRoutines) {
     GameObject& child = e.createObject("child", &parent);
     Probe& p = probe(child, "c");
     int ticks = 0;
-    p.startRoutine([](int* t) -> Routine {
-        for (;;) { ++*t; co_await nextFrame(); }
-    }(&ticks), "tick");
+    p.startRoutine(
+        [](int* t) -> Routine {
+            for (;;) {
+                ++*t;
+                co_await nextFrame();
+            }
+        }(&ticks),
+        "tick");
     e.step(1.0 / 60);
     const int before = ticks;
     journal.clear();
@@ -274,15 +279,17 @@ TEST_P(RoutineWaits, ResumeWhenTheirTimeHasCome) {
         *d = true;
     }(&done, c.realtime, c.seconds));
     int frames = 0;
-    while (!done && frames < 400) { e.step(1.0 / 60); ++frames; }
+    while (!done && frames < 400) {
+        e.step(1.0 / 60);
+        ++frames;
+    }
     EXPECT_EQ(frames, c.framesUntilDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaits,
                          ::testing::Values(WaitCase{"game", 1, false, 0.5, 30}, WaitCase{"half", 0.5f, false, 0.5, 60},
                                            WaitCase{"frozen", 0, false, 0.5, 400},
-                                           WaitCase{"realFrozen", 0, true, 0.5, 30},
-                                           WaitCase{"zero", 1, false, 0, 1}),
+                                           WaitCase{"realFrozen", 0, true, 0.5, 30}, WaitCase{"zero", 1, false, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lifecycle, RoutinesAwaitChildrenAndStopByName) {
@@ -294,13 +301,15 @@ TEST_F(Lifecycle, RoutinesAwaitChildrenAndStopByName) {
         co_await wait(0.1);
         s->push_back(3);
     };
-    p.startRoutine([](std::vector<int>* s, decltype(child) ch) -> Routine {
-        s->push_back(1);
-        co_await ch(s);
-        s->push_back(4);
-        co_await wait(10);
-        s->push_back(5);
-    }(&steps, child), "main");
+    p.startRoutine(
+        [](std::vector<int>* s, decltype(child) ch) -> Routine {
+            s->push_back(1);
+            co_await ch(s);
+            s->push_back(4);
+            co_await wait(10);
+            s->push_back(5);
+        }(&steps, child),
+        "main");
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));  // runs at once up to the first wait
     for (int i = 0; i < 12; ++i) e.step(1.0 / 60);
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));

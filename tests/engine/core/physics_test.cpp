@@ -49,7 +49,8 @@ struct World {
         o.transform().setLocalPosition({at.x, at.y, 0});
         return o;
     }
-    Rigidbody2D& body(GameObject& o, Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic, float gravityScale = 1) {
+    Rigidbody2D& body(GameObject& o, Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic,
+                      float gravityScale = 1) {
         auto& rb = e.addComponent<Rigidbody2D>(o);
         rb.bodyType = type;
         rb.gravityScale = gravityScale;
@@ -92,7 +93,7 @@ struct MotionCase {
     float gravityScale, mass;
     Vec2 velocity, impulse;
     bool simulated;
-    Vec2 velocityNow;    // right after the velocity, impulse and flags are set
+    Vec2 velocityNow;  // right after the velocity, impulse and flags are set
     Vec2 afterOneSecond;
     float tolerance;
     float spin = 0, turnedAfterOneSecond = 0;  // degrees per second, degrees
@@ -248,7 +249,7 @@ struct LandingCase {
     Collider::Shape shape;
     Vec2 size;
     float radius, scale;
-    float restY;  // the ground's top is at 0.5
+    float restY;              // the ground's top is at 0.5
     bool groundFirst = true;  // which of the two Box2D sees as the first body of the contact
 };
 
@@ -557,7 +558,8 @@ TEST(Physics, AGameSceneDeclaresPolygonsFrozenBodiesAndItsGravity) {
                 {"type": "Rigidbody2D", "freezePositionX": true, "continuous": true},
                 {"type": "Collider", "shape": "circle", "radius": 0.25, "bounciness": 0.5, "friction": 0}]}
         ]})";
-    for (const char* bad : {R"([[0, 0], [1, 0]])", R"([[0, 0], [2, 0], [1, 0.2], [1, 2]])", R"([[0, 0], [1, 0], [2, 0]])"}) {
+    for (const char* bad :
+         {R"([[0, 0], [1, 0]])", R"([[0, 0], [2, 0], [1, 0.2], [1, 2]])", R"([[0, 0], [1, 0], [2, 0]])"}) {
         std::ofstream(dir / "scenes" / "losa.json")
             << R"({"objects": [{"name": "S", "components": [{"type": "Collider", "shape": "polygon", "points": )" << bad
             << "}]}]}";

@@ -24,7 +24,8 @@ struct Scene {
         h.depth = 1;
         h.ambientLit = false;
     }
-    SpriteRenderer& sprite(const std::string& name, const std::string& layer, int order, Vec3 pos = {}, int objLayer = 0) {
+    SpriteRenderer& sprite(const std::string& name, const std::string& layer, int order, Vec3 pos = {},
+                           int objLayer = 0) {
         GameObject& o = e.createObject(name);
         o.setLayer(objLayer);
         o.transform().setLocalPosition(pos);
@@ -56,7 +57,8 @@ TEST(DrawList, SortsByLayerThenOrderThenDistanceAndKeepsCamerasApart) {
     s.sprite("button", "UI", 0, {}, 1);
     DrawList l = s.draw();
     ASSERT_EQ(l.passes.size(), 2u);
-    EXPECT_EQ(assets(l.passes[0]), (std::vector<std::string>{"art/back.svg", "art/far.svg", "art/near.svg", "art/front.svg"}));
+    EXPECT_EQ(assets(l.passes[0]),
+              (std::vector<std::string>{"art/back.svg", "art/far.svg", "art/near.svg", "art/front.svg"}));
     EXPECT_EQ(assets(l.passes[1]), std::vector<std::string>{"art/button.svg"});
 }
 

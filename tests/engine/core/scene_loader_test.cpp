@@ -41,10 +41,10 @@ TEST_F(SceneFiles, AGoodSceneBuildsObjectsFieldsPrefabsAndReferences) {
     GameObject* a = e.find("/Holder/A");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->transform().localPosition(), Vec3(1, 2, 0));
-    EXPECT_NE(a->getComponent<Collider>(), nullptr);           // from the prefab
-    ASSERT_EQ(a->children().size(), 2u);                        // Inner merged, Extra kept
+    EXPECT_NE(a->getComponent<Collider>(), nullptr);  // from the prefab
+    ASSERT_EQ(a->children().size(), 2u);              // Inner merged, Extra kept
     EXPECT_EQ(a->children()[0]->transform().localScale(), Vec3(2, 2, 2));
-    EXPECT_EQ(e.find("B"), nullptr);                            // inactive
+    EXPECT_EQ(e.find("B"), nullptr);  // inactive
     auto* k = e.find("Refs")->getComponent<Keeper>();
     EXPECT_EQ(k->target, e.findIncludingInactive("/Holder/B"));
     ASSERT_EQ(k->list.size(), 2u);

@@ -12,9 +12,9 @@ namespace store_test {
 
 enum class Fault {
     None,
-    DiskFull,   // writes and growing the log's shared memory fail, as on a full file system
-    IoError,    // reads and writes fail
-    ReadOnly,   // the database opens for reading only, as a file the game may not write
+    DiskFull,  // writes and growing the log's shared memory fail, as on a full file system
+    IoError,   // reads and writes fail
+    ReadOnly,  // the database opens for reading only, as a file the game may not write
 };
 
 class FaultyDisk {
@@ -111,12 +111,13 @@ private:
     static int fetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
         return real(f)->pMethods->xFetch(real(f), at, n, out);
     }
-    static int unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); }
+    static int unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) {
+        return real(f)->pMethods->xUnfetch(real(f), at, p);
+    }
 
     static constexpr sqlite3_io_methods kMethods = {
-        3,        &close,   &read,    &write,      &truncate,  &sync,     &fileSize, &lock,  &unlock,
-        &reserved, &control, &sectorSize, &device, &shmMap, &shmLock, &shmBarrier, &shmUnmap, &fetch,
-        &unfetch,
+        3,        &close,      &read,   &write,  &truncate, &sync,       &fileSize, &lock,  &unlock,  &reserved,
+        &control, &sectorSize, &device, &shmMap, &shmLock,  &shmBarrier, &shmUnmap, &fetch, &unfetch,
     };
 
     sqlite3_vfs* real_ = nullptr;

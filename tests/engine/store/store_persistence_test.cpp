@@ -84,7 +84,7 @@ TEST_F(StorePersistence, TickCommitsOnceASecondOfRealTimeHasPassed) {
         store.tick(10.5);
         store.tick(10.99);  // not yet a second
         store.setInt("late", 2);
-        store.tick(11.0);   // a second since the first tick: both go
+        store.tick(11.0);  // a second since the first tick: both go
         store.setInt("lost", 3);
         store.tick(11.9);
     });
@@ -96,22 +96,18 @@ TEST_F(StorePersistence, TickCommitsOnceASecondOfRealTimeHasPassed) {
 
 struct TickStep {
     double at;
-    bool write;          // set a key just before this tick
-    bool pendingAfter;   // still uncommitted after the tick
+    bool write;         // set a key just before this tick
+    bool pendingAfter;  // still uncommitted after the tick
 };
 
 TEST(StoreTick, CommitsAtMostOnceASecondAndOnlyWhenSomethingChanged) {
     const TickStep steps[] = {
-        {0.0, true, true},     // the first tick starts the clock
-        {0.999, false, true},
-        {1.0, false, false},   // committed
-        {1.5, true, true},     // a second is counted from the last commit
-        {1.99, false, true},
-        {2.0, false, false},
-        {7.0, false, false},   // idle: nothing to write
-        {7.01, true, false},   // long since the last commit: goes at once
-        {7.5, true, true},
-        {0.2, false, true},    // time went back (a new clock): wait a second from here
+        {0.0, true, true},                                               // the first tick starts the clock
+        {0.999, false, true}, {1.0, false, false},                       // committed
+        {1.5, true, true},                                               // a second is counted from the last commit
+        {1.99, false, true},  {2.0, false, false}, {7.0, false, false},  // idle: nothing to write
+        {7.01, true, false},                                             // long since the last commit: goes at once
+        {7.5, true, true},    {0.2, false, true},  // time went back (a new clock): wait a second from here
         {1.2, false, false},
     };
     Store store(":memory:");

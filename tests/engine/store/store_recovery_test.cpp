@@ -48,8 +48,7 @@ protected:
         if (warnings.lines.empty()) return {};
         const std::string& line = warnings.lines[0];
         std::smatch found;
-        const std::regex moved(std::regex_replace(path, std::regex(R"([.])"), R"(\.)") +
-                               R"(\.damaged-\d{8}-\d{6})");
+        const std::regex moved(std::regex_replace(path, std::regex(R"([.])"), R"(\.)") + R"(\.damaged-\d{8}-\d{6})");
         EXPECT_NE(line.find("store file " + path + " "), std::string::npos) << line;
         EXPECT_TRUE(std::regex_search(line, found, moved)) << line;
         return found.empty() ? std::string() : found.str();
@@ -74,8 +73,7 @@ struct WrongDatabase {
 };
 void PrintTo(const WrongDatabase& p, std::ostream* os) { *os << p.name; }
 
-class StoreRecoveryOfDatabases : public StoreRecovery,
-                                 public ::testing::WithParamInterface<WrongDatabase> {};
+class StoreRecoveryOfDatabases : public StoreRecovery, public ::testing::WithParamInterface<WrongDatabase> {};
 
 TEST_P(StoreRecoveryOfDatabases, IsMovedAsideWithItsRows) {
     runSql(path, GetParam().sql);
@@ -96,19 +94,18 @@ TEST_P(StoreRecoveryOfDatabases, IsMovedAsideWithItsRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreRecoveryOfDatabases,
-    ::testing::Values(
-        WrongDatabase{"WrongTableShape",
-                      "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('a', 1);"
-                      "PRAGMA user_version=1;",
-                      "wrong shape"},
-        WrongDatabase{"KeyNotThePrimaryKey",
-                      "CREATE TABLE prefs(key TEXT, type INTEGER, value); PRAGMA user_version=1;",
-                      "wrong shape"},
-        WrongDatabase{"SomeoneElsesDatabase", "CREATE TABLE songs(title TEXT);", "not a Maca store"},
-        WrongDatabase{"NewerSchema",
-                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-                      " WITHOUT ROWID; PRAGMA user_version=9;",
-                      "schema version 9"}),
+    ::testing::Values(WrongDatabase{"WrongTableShape",
+                                    "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('a', 1);"
+                                    "PRAGMA user_version=1;",
+                                    "wrong shape"},
+                      WrongDatabase{"KeyNotThePrimaryKey",
+                                    "CREATE TABLE prefs(key TEXT, type INTEGER, value); PRAGMA user_version=1;",
+                                    "wrong shape"},
+                      WrongDatabase{"SomeoneElsesDatabase", "CREATE TABLE songs(title TEXT);", "not a Maca store"},
+                      WrongDatabase{"NewerSchema",
+                                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                                    " WITHOUT ROWID; PRAGMA user_version=9;",
+                                    "schema version 9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sound header with a broken table page: SQLite opens it, the integrity check does not pass.
@@ -137,8 +134,9 @@ TEST_F(StoreRecovery, NumbersTheirTypeCannotHoldReadAsMissingWithAWarning) {
         Store store(path);
         store.setInt("EnergijaKuhinja", 61);
     }
-    runSql(path, "INSERT INTO prefs VALUES ('big', 1, 1099511627776), ('low', 1, -2147483649),"
-                 " ('huge', 2, 1e300), ('inf', 2, 9e999)");
+    runSql(path,
+           "INSERT INTO prefs VALUES ('big', 1, 1099511627776), ('low', 1, -2147483649),"
+           " ('huge', 2, 1e300), ('inf', 2, 9e999)");
     Store store(path, warnings.sink());
     EXPECT_TRUE(store.persistent());
     EXPECT_EQ(store.getInt("EnergijaKuhinja"), 61);

@@ -47,9 +47,9 @@ protected:
 
 struct StartCase {
     const char* name;
-    Fault fault;            // none: a second copy of the game holds the file locked
-    const char* warning;    // part of the one warning
-    bool readable;          // the game still sees what the save holds
+    Fault fault;          // none: a second copy of the game holds the file locked
+    const char* warning;  // part of the one warning
+    bool readable;        // the game still sees what the save holds
 };
 void PrintTo(const StartCase& p, std::ostream* os) { *os << p.name; }
 
@@ -94,13 +94,12 @@ TEST_P(UnusableAtStart, LeavesTheFileAloneAndPlaysOnFromIt) {
     EXPECT_EQ(Store(path).getString("jezik"), "Engleski");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnusableAtStart,
-    ::testing::Values(StartCase{"DiskFull", Fault::DiskFull, "No space left on device", true},
-                      StartCase{"IoError", Fault::IoError, "I/O error", false},
-                      StartCase{"ReadOnly", Fault::ReadOnly, "is read-only", true},
-                      StartCase{"LockedByAnotherCopy", Fault::None, "locked", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableAtStart,
+                         ::testing::Values(StartCase{"DiskFull", Fault::DiskFull, "No space left on device", true},
+                                           StartCase{"IoError", Fault::IoError, "I/O error", false},
+                                           StartCase{"ReadOnly", Fault::ReadOnly, "is read-only", true},
+                                           StartCase{"LockedByAnotherCopy", Fault::None, "locked", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnusableStore, ADiskFullMidGameAndAtQuitLosesOnlyWhatCouldNotBeWritten) {
     {

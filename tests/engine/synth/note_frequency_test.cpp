@@ -14,8 +14,7 @@ void PrintTo(const NoteCase& p, std::ostream* os) { *os << p.name; }
 
 class NoteFrequency : public ::testing::TestWithParam<NoteCase> {};
 
-TEST_P(NoteFrequency, MatchesEqualTemperament)
-{
+TEST_P(NoteFrequency, MatchesEqualTemperament) {
     EXPECT_NEAR(noteFrequency(GetParam().name), GetParam().hz, GetParam().hz * 1e-6);
 }
 
@@ -27,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NoteFrequency,
                                            NoteCase{"E#4", 349.228231}, NoteCase{"C-1", 8.175799},
                                            NoteCase{"G10", 25087.707903}));
 
-TEST(NoteFrequency, RejectsWhatIsNotANote)
-{
+TEST(NoteFrequency, RejectsWhatIsNotANote) {
     for (const char* bad : {"", "H4", "A", "4", "A4x", "C#", "A 4", "Ab-", "A123"}) {
         try {
             noteFrequency(bad);

@@ -14,8 +14,7 @@ void PrintTo(const BadRecipe& p, std::ostream* os) { *os << p.message; }
 
 class RecipeErrors : public ::testing::TestWithParam<BadRecipe> {};
 
-TEST_P(RecipeErrors, NameTheFileThePlaceAndTheFault)
-{
+TEST_P(RecipeErrors, NameTheFileThePlaceAndTheFault) {
     try {
         test::render(GetParam().recipe, "sounds/click.json");
         FAIL() << "rendered without complaint";

@@ -25,16 +25,14 @@ struct RenderedSong {
     AudioClip clip;
 };
 
-double rmsOf(const std::vector<float>& s)
-{
+double rmsOf(const std::vector<float>& s) {
     return std::sqrt(std::inner_product(s.begin(), s.end(), s.begin(), 0.0) / static_cast<double>(s.size()));
 }
 
 // The songs are long, so each is rendered once for the whole suite.
 class Songs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         std::ifstream in(songsDir / "index.json");
         const nlohmann::json index = nlohmann::json::parse(in, nullptr, true, true);
         for (const nlohmann::json& entry : index.at("songs")) {
@@ -48,15 +46,13 @@ protected:
     }
     static void TearDownTestSuite() { songs().clear(); }
 
-    static std::vector<RenderedSong>& songs()
-    {
+    static std::vector<RenderedSong>& songs() {
         static std::vector<RenderedSong> all;
         return all;
     }
 };
 
-TEST_F(Songs, TheRoomHasSixDifferentSongsEachTitled)
-{
+TEST_F(Songs, TheRoomHasSixDifferentSongsEachTitled) {
     ASSERT_EQ(songs().size(), 6u);
     std::set<std::string> files, titles;
     for (const RenderedSong& s : songs()) {
@@ -67,8 +63,7 @@ TEST_F(Songs, TheRoomHasSixDifferentSongsEachTitled)
 }
 
 // The dance is timed from the index, so it must say how long the song really is.
-TEST_F(Songs, LengthsAreDistinctWithinTwentyToFiftySecondsAndAsListed)
-{
+TEST_F(Songs, LengthsAreDistinctWithinTwentyToFiftySecondsAndAsListed) {
     std::map<long, std::string> byLength;  // in tenths of a second
     for (const RenderedSong& s : songs()) {
         EXPECT_GE(s.clip.length(), 20.0) << s.file;
@@ -79,8 +74,7 @@ TEST_F(Songs, LengthsAreDistinctWithinTwentyToFiftySecondsAndAsListed)
     }
 }
 
-TEST_F(Songs, NoneClipsAndAllPlayAboutEquallyLoud)
-{
+TEST_F(Songs, NoneClipsAndAllPlayAboutEquallyLoud) {
     double quietest = 1e9, loudest = 0.0;
     for (const RenderedSong& s : songs()) {
         EXPECT_LE(test::peakOf(s.clip.samples), 1.0f) << s.file;
@@ -95,16 +89,16 @@ TEST_F(Songs, NoneClipsAndAllPlayAboutEquallyLoud)
 }
 
 // A clean ending: the last moments fade to silence rather than stopping mid-note.
-TEST_F(Songs, EndInSilence)
-{
+TEST_F(Songs, EndInSilence) {
     for (const RenderedSong& s : songs()) {
         const std::vector<float>& v = s.clip.samples;
         const size_t tail = static_cast<size_t>(s.clip.sampleRate / 20);
         ASSERT_GT(v.size(), tail);
         const std::vector<float> last(v.end() - static_cast<long>(tail), v.end());
         EXPECT_LT(test::peakOf(last), 0.02f) << s.file;
-        EXPECT_GT(rmsOf(std::vector<float>(v.end() - static_cast<long>(8 * tail), v.end() - static_cast<long>(4 * tail))),
-                  rmsOf(last))
+        EXPECT_GT(
+            rmsOf(std::vector<float>(v.end() - static_cast<long>(8 * tail), v.end() - static_cast<long>(4 * tail))),
+            rmsOf(last))
             << s.file << " should be fading, not already silent";
     }
 }

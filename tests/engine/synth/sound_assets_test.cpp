@@ -14,13 +14,9 @@ namespace fs = std::filesystem;
 
 const fs::path soundsDir = fs::path(MACA_SOURCE_ASSETS) / "sounds";
 
-bool isIndex(const fs::path& p)
-{
-    return p.filename().string().ends_with("_index.json");
-}
+bool isIndex(const fs::path& p) { return p.filename().string().ends_with("_index.json"); }
 
-std::vector<std::string> recipeFiles()
-{
+std::vector<std::string> recipeFiles() {
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(soundsDir))
         if (entry.path().extension() == ".json" && !isIndex(entry.path()))
@@ -29,16 +25,14 @@ std::vector<std::string> recipeFiles()
     return files;
 }
 
-nlohmann::json readJson(const fs::path& p)
-{
+nlohmann::json readJson(const fs::path& p) {
     std::ifstream in(p);
     return nlohmann::json::parse(in, nullptr, true, true);
 }
 
 class EveryRecipe : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(EveryRecipe, RendersWithoutErrorAndDoesNotClip)
-{
+TEST_P(EveryRecipe, RendersWithoutErrorAndDoesNotClip) {
     const AudioClip clip = loadSound((soundsDir / GetParam()).string());
     EXPECT_GT(clip.length(), 0.02);
     EXPECT_LT(clip.length(), 30.0);
@@ -51,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, EveryRecipe, ::testing::ValuesIn(recipeFiles())
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = fs::path(info.param).stem().string();
                              for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
 
@@ -65,8 +58,7 @@ void PrintTo(const IndexCase& p, std::ostream* os) { *os << p.file; }
 class SoundIndex : public ::testing::TestWithParam<IndexCase> {};
 
 // Every index the scene plays has a sound, each a different one, and every loop joins cleanly.
-TEST_P(SoundIndex, CoversEveryIndexWithDistinctFilesAndCleanLoops)
-{
+TEST_P(SoundIndex, CoversEveryIndexWithDistinctFilesAndCleanLoops) {
     const nlohmann::json index = readJson(soundsDir / GetParam().file);
     const nlohmann::json& sounds = index.at("sounds");
     ASSERT_EQ(static_cast<int>(sounds.size()), GetParam().count);

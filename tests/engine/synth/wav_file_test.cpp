@@ -16,11 +16,10 @@ namespace {
 
 class WavFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("maca-wav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("maca-wav-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -29,12 +28,10 @@ protected:
 
     // Writes a WAV by hand with the given format fields and raw sample bytes.
     std::string handMade(const std::string& name, uint16_t format, uint16_t channels, uint16_t bits,
-                         const std::string& data, bool extensible = false) const
-    {
+                         const std::string& data, bool extensible = false) const {
         std::string out = "RIFF----WAVE";
         auto put = [&](uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+            for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
         };
         out += "LIST";  // an unrelated chunk first, as many editors write
         put(4, 4);
@@ -58,8 +55,7 @@ protected:
         put(static_cast<uint32_t>(data.size()), 4);
         out += data;
         const uint32_t riff = static_cast<uint32_t>(out.size() - 8);
-        for (int i = 0; i < 4; ++i)
-            out[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xFF);
         const std::string p = path(name);
         std::ofstream(p, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
         return p;
@@ -68,14 +64,13 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(WavFile, SixteenBitRoundTripKeepsRateChannelsAndSamples)
-{
+TEST_F(WavFile, SixteenBitRoundTripKeepsRateChannelsAndSamples) {
     AudioClip clip;
     clip.sampleRate = 22050;
     clip.channels = 2;
     for (int i = 0; i < 2000; ++i)
         clip.samples.push_back(static_cast<float>(std::sin(i * 0.01) * (i % 2 ? 0.5 : -0.9)));
-    clip.samples.push_back(1.5f);   // clipped on the way out
+    clip.samples.push_back(1.5f);  // clipped on the way out
     clip.samples.push_back(-2.0f);
     ASSERT_TRUE(writeWav(path("round.wav"), clip));
 
@@ -101,8 +96,7 @@ void PrintTo(const FormatCase& p, std::ostream* os) { *os << p.what; }
 
 class WavFormats : public WavFile, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(WavFormats, DecodeToTheSameValues)
-{
+TEST_P(WavFormats, DecodeToTheSameValues) {
     const FormatCase& c = GetParam();
     const AudioClip clip = readWav(handMade("f.wav", c.format, 1, c.bits, c.data, c.extensible));
     EXPECT_EQ(clip.sampleRate, 22050);
@@ -112,19 +106,15 @@ TEST_P(WavFormats, DecodeToTheSameValues)
     EXPECT_NEAR(clip.samples[2], -1.0f, 1e-6f);
 }
 
-std::string floatBytes(std::initializer_list<float> values)
-{
+std::string floatBytes(std::initializer_list<float> values) {
     std::string s;
-    for (float v : values)
-        s.append(reinterpret_cast<const char*>(&v), 4);
+    for (float v : values) s.append(reinterpret_cast<const char*>(&v), 4);
     return s;
 }
 
-std::string doubleBytes(std::initializer_list<double> values)
-{
+std::string doubleBytes(std::initializer_list<double> values) {
     std::string s;
-    for (double v : values)
-        s.append(reinterpret_cast<const char*>(&v), 8);
+    for (double v : values) s.append(reinterpret_cast<const char*>(&v), 8);
     return s;
 }
 
@@ -139,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"extensible24", 1, 24, std::string("\x00\x00\x00\x00\x00\x40\x00\x00\x80", 9), true}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.what); });
 
-TEST_F(WavFile, FaultsNameTheFile)
-{
+TEST_F(WavFile, FaultsNameTheFile) {
     const std::string alaw = handMade("alaw.wav", 6, 1, 8, "abc");
     const std::string text = path("text.wav");
     std::ofstream(text) << "hello, not a wave";
@@ -163,10 +152,10 @@ TEST_F(WavFile, FaultsNameTheFile)
     }
 }
 
-TEST_F(WavFile, LoadSoundRendersRecipesAndReadsWaves)
-{
+TEST_F(WavFile, LoadSoundRendersRecipesAndReadsWaves) {
     const std::string recipe = path("beep.json");
-    std::ofstream(recipe) << "// a comment is allowed\n{\"layers\": [{\"wave\": \"sine\", \"pitch\": 440, \"duration\": 0.1}]}";
+    std::ofstream(recipe)
+        << "// a comment is allowed\n{\"layers\": [{\"wave\": \"sine\", \"pitch\": 440, \"duration\": 0.1}]}";
     const AudioClip rendered = loadSound(recipe);
     EXPECT_EQ(rendered.name, "beep");
     EXPECT_EQ(rendered.frames(), static_cast<int>(std::lround(0.11 * 44100)));

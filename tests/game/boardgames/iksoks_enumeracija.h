@@ -33,7 +33,10 @@ public:
         verovatnoca = 1;
         return true;
     }
-    void pocni() { pozicija_ = 0; verovatnoca = 1; }
+    void pocni() {
+        pozicija_ = 0;
+        verovatnoca = 1;
+    }
 
 private:
     static double tezina100(int i) {
@@ -46,7 +49,9 @@ private:
         verovatnoca *= udeo ? udeo(i) : 1.0 / od;
         return i;
     }
-    struct Korak { int izbor, od; };
+    struct Korak {
+        int izbor, od;
+    };
     std::vector<Korak> stek_;
     std::size_t pozicija_ = 0;
 };
@@ -65,10 +70,10 @@ inline std::map<int, double> raspodelaBota(const Tabla& t, int tezina) {
 }
 
 struct Mera {
-    double linije = 0;       // complete games
-    double sPrisilom = 0;    // games in which, at some turn, the player could force a win
-    bool prisila = false;    // the player can force a win from here
-    double najbolje = 0;     // the player's best chance of winning from here
+    double linije = 0;     // complete games
+    double sPrisilom = 0;  // games in which, at some turn, the player could force a win
+    bool prisila = false;  // the player can force a win from here
+    double najbolje = 0;   // the player's best chance of winning from here
 };
 
 class Stablo {

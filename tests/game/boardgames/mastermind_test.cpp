@@ -21,28 +21,33 @@ using game::mastermind::oceni;
 using Kod = std::array<int, 4>;
 
 TEST(MastermindPegs, TheWorkedExamples) {
-    struct Case { Kod kod, pokusaj; int crne, bele; };
+    struct Case {
+        Kod kod, pokusaj;
+        int crne, bele;
+    };
     const Case cases[] = {
-        {{1, 1, 2, 3}, {1, 2, 1, 1}, 1, 2},
-        {{0, 0, 0, 0}, {0, 1, 1, 1}, 1, 0},
-        {{0, 1, 2, 3}, {3, 2, 1, 0}, 0, 4},
+        {{1, 1, 2, 3}, {1, 2, 1, 1}, 1, 2}, {{0, 0, 0, 0}, {0, 1, 1, 1}, 1, 0}, {{0, 1, 2, 3}, {3, 2, 1, 0}, 0, 4},
         {{0, 0, 3, 2}, {0, 3, 0, 0}, 1, 2},  // red red blue green / red blue red red
-        {{5, 5, 5, 5}, {5, 5, 5, 5}, 4, 0},
-        {{0, 1, 2, 3}, {4, 4, 5, 5}, 0, 0},
-        {{0, 0, 1, 1}, {1, 1, 0, 0}, 0, 4},
+        {{5, 5, 5, 5}, {5, 5, 5, 5}, 4, 0}, {{0, 1, 2, 3}, {4, 4, 5, 5}, 0, 0}, {{0, 0, 1, 1}, {1, 1, 0, 0}, 0, 4},
         {{0, 1, 1, 2}, {1, 1, 1, 1}, 2, 0},
     };
     for (const Case& c : cases) {
         const auto o = oceni(c.kod, c.pokusaj);
-        EXPECT_EQ(o.crne, c.crne) << c.kod[0] << c.kod[1] << c.kod[2] << c.kod[3] << " / " << c.pokusaj[0] << c.pokusaj[1] << c.pokusaj[2] << c.pokusaj[3];
-        EXPECT_EQ(o.bele, c.bele) << c.kod[0] << c.kod[1] << c.kod[2] << c.kod[3] << " / " << c.pokusaj[0] << c.pokusaj[1] << c.pokusaj[2] << c.pokusaj[3];
+        EXPECT_EQ(o.crne, c.crne) << c.kod[0] << c.kod[1] << c.kod[2] << c.kod[3] << " / " << c.pokusaj[0]
+                                  << c.pokusaj[1] << c.pokusaj[2] << c.pokusaj[3];
+        EXPECT_EQ(o.bele, c.bele) << c.kod[0] << c.kod[1] << c.kod[2] << c.kod[3] << " / " << c.pokusaj[0]
+                                  << c.pokusaj[1] << c.pokusaj[2] << c.pokusaj[3];
     }
 }
 
 // Every code against every guess: black = equal slots; black + white = the colours both share,
 // each as often as the rarer of the two holds it.
 TEST(MastermindPegs, EveryCodeAndGuessAgreesWithACountByColour) {
-    auto kod = [](int n) { Kod k; for (int i = 0; i < 4; ++i, n /= 6) k[i] = n % 6; return k; };
+    auto kod = [](int n) {
+        Kod k;
+        for (int i = 0; i < 4; ++i, n /= 6) k[i] = n % 6;
+        return k;
+    };
     int pogresnih = 0;
     for (int a = 0; a < 1296; ++a) {
         const Kod k = kod(a);
@@ -231,7 +236,10 @@ TEST(MastermindMenu, FirstEntryOpensTheInstructionsThenTheMenuAndARestartSkipsIt
     EXPECT_TRUE(g.find("Tutorijal"));
     EXPECT_FALSE(g.find("Meni"));
     EXPECT_EQ(g.store().getString("MasterPrvi"), "aa");
-    for (int i = 0; i < 3; ++i) { ASSERT_TRUE(g.tap("DugmeForw")); g.frames(1); }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(g.tap("DugmeForw"));
+        g.frames(1);
+    }
     EXPECT_FALSE(g.find("Tutorijal"));
     EXPECT_TRUE(g.find("Meni"));
 
@@ -258,7 +266,8 @@ TEST(MastermindMenu, ExitAndBackReturnToTheHub) {
         game::PocetniMastermind::IzMastermind = false;
         g.scene("7Mastermind");
         g.frames(2);
-        if (nazad) g.back(); else g.tap("ExitDugme");
+        if (nazad) g.back();
+        else g.tap("ExitDugme");
         g.frames(2);
         EXPECT_EQ(g.engine().scene().name, "glavna") << nazad;
         // The main scene's switcher clears the flag once it has opened the hub.

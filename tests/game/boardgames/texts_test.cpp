@@ -38,7 +38,8 @@ TEST(BoardGameTexts, EveryLanguageFillsEveryTextAndArabicIsShaped) {
                 for (engine::TextRenderer* t : loader->Tekstovi) {
                     ASSERT_NE(t, nullptr);
                     ++tekstova;
-                    const std::string where = std::string(scena) + " " + std::string(jezik.kljuc) + " " + t->gameObject().path();
+                    const std::string where = std::string(scena) + " " + std::string(jezik.kljuc) + " " +
+                        t->gameObject().path();
                     EXPECT_FALSE(t->text.empty()) << where;
                     EXPECT_NE(t->text, "-") << where;
                     if (jezik.kljuc == game::kTajlandski) EXPECT_EQ(t->font, "Noto Sans Thai") << where;
@@ -46,7 +47,8 @@ TEST(BoardGameTexts, EveryLanguageFillsEveryTextAndArabicIsShaped) {
                         bool oblici = false;
                         for (char32_t c : kodovi(t->text)) {
                             // A lone hamza joins nothing and keeps its own code point.
-                            EXPECT_FALSE(c >= 0x0622 && c <= 0x064A) << where << " holds a bare letter U+" << std::hex << static_cast<unsigned>(c);
+                            EXPECT_FALSE(c >= 0x0622 && c <= 0x064A)
+                                << where << " holds a bare letter U+" << std::hex << static_cast<unsigned>(c);
                             oblici = oblici || (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0xFB50 && c <= 0xFDFF);
                         }
                         EXPECT_TRUE(oblici) << where;

@@ -47,7 +47,12 @@ Tabla tabla(const char* s) {  // "XX.OO...." row by row
 }
 
 TEST(TicTacToeBot, AttackComesBeforeDefenceAndTheScanOrderPicksTheLine) {
-    struct Case { const char* tabla; int tezina; int polje; Pravilo pravilo; };
+    struct Case {
+        const char* tabla;
+        int tezina;
+        int polje;
+        Pravilo pravilo;
+    };
     const Case cases[] = {
         {"XX.OO....", 4, 5, Pravilo::Napad},    // its own row 1, not the block at 2
         {"O.XO.X...", 4, 6, Pravilo::Napad},    // column 0 comes before column 2... and wins
@@ -56,8 +61,8 @@ TEST(TicTacToeBot, AttackComesBeforeDefenceAndTheScanOrderPicksTheLine) {
         {"X.......X", 4, 4, Pravilo::Odbrana},  // the diagonal through the centre
         {"X.X.O...O", 4, 1, Pravilo::Odbrana},  // row 0 before the diagonal 0-4-8
         {"X..O.....", 4, 4, Pravilo::Centar},
-        {"X...O...X", 4, 1, Pravilo::Uglovi},   // r 99: the edge against the two corners
-        {"....X....", 4, 8, Pravilo::Uglovi},   // the bot's answer to the centre
+        {"X...O...X", 4, 1, Pravilo::Uglovi},     // r 99: the edge against the two corners
+        {"....X....", 4, 8, Pravilo::Uglovi},     // the bot's answer to the centre
         {"....X...O", 2, 0, Pravilo::Nasumicno},  // Medium has no corners: the first empty cell drawn
     };
     for (const Case& c : cases) {
@@ -101,7 +106,8 @@ TEST(TicTacToeBot, AgainstTwoOppositeCornersExpertTakesAnEdgeAboutSixtyNinePerce
 // The whole tree of games against each level, the bot's random choices as branches.
 TEST(TicTacToeBot, EnumeratingEveryGameMeasuresEachLevel) {
     const char* imena[5] = {"", "Easy", "Medium", "Hard", "Expert"};
-    std::printf("level   | player opens: lines, with a forced win, can force from the start, best chance | bot opens: lines, with a forced win, best chance\n");
+    std::printf(
+        "level   | player opens: lines, with a forced win, can force from the start, best chance | bot opens: lines, with a forced win, best chance\n");
     double udeo[5] = {};
     for (int d = 1; d <= 4; ++d) {
         iksoks_test::Stablo s(d);
@@ -179,7 +185,8 @@ TEST_F(IksOks, TheBoardStartsWithInputOffAndTheStatisticsWritten) {
     EXPECT_FALSE(m->mozeDaIgra);
     EXPECT_TRUE(aktivan("Poruka"));
     EXPECT_EQ(m->Tezina, 1);
-    for (const char* k : {"brojPobedaX", "brojNeresenoExpert", "brojPobedaOMedium"}) EXPECT_TRUE(g.store().hasKey(k)) << k;
+    for (const char* k : {"brojPobedaX", "brojNeresenoExpert", "brojPobedaOMedium"})
+        EXPECT_TRUE(g.store().hasKey(k)) << k;
     g.tap("OKDugme");
     g.frames(1);
     EXPECT_TRUE(m->mozeDaIgra);

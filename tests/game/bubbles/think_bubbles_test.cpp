@@ -63,17 +63,17 @@ const std::set<std::string> kFirstFour{"rs.maca.app1", "rs.maca.app2", "rs.maca.
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChoosingABubble,
-    ::testing::Values(Choice{"native ad ready", true, false, 4, true, {}, 5},
-                      Choice{"native ad under a full-screen ad", true, true, 4, true, {}, 0},
-                      Choice{"first app not installed", false, false, 4, true, {}, 0},
-                      Choice{"second app not installed", false, false, 4, true, {"rs.maca.app1"}, 3},
-                      Choice{"fourth app not installed", false, false, 4, true,
-                             {"rs.maca.app1", "rs.maca.app2", "rs.maca.app3"}, 1},
-                      Choice{"all four installed, the fifth is never asked", false, false, 5, true, kFirstFour, -1},
-                      Choice{"empty configuration", false, false, 0, true, {}, -1},
-                      Choice{"empty configuration, no bridge", false, false, 0, false, {}, -1},
-                      Choice{"no bridge: the third app", false, false, 4, false, kFirstFour, 4},
-                      Choice{"no bridge and no third app", false, false, 2, false, {}, -1}),
+    ::testing::Values(
+        Choice{"native ad ready", true, false, 4, true, {}, 5},
+        Choice{"native ad under a full-screen ad", true, true, 4, true, {}, 0},
+        Choice{"first app not installed", false, false, 4, true, {}, 0},
+        Choice{"second app not installed", false, false, 4, true, {"rs.maca.app1"}, 3},
+        Choice{"fourth app not installed", false, false, 4, true, {"rs.maca.app1", "rs.maca.app2", "rs.maca.app3"}, 1},
+        Choice{"all four installed, the fifth is never asked", false, false, 5, true, kFirstFour, -1},
+        Choice{"empty configuration", false, false, 0, true, {}, -1},
+        Choice{"empty configuration, no bridge", false, false, 0, false, {}, -1},
+        Choice{"no bridge: the third app", false, false, 4, false, kFirstFour, 4},
+        Choice{"no bridge and no third app", false, false, 2, false, {}, -1}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
@@ -106,7 +106,8 @@ TEST(PromotedApps, TheShippedConfigurationIsValidAndEmpty) {
 TEST(PromotedApps, AppsAreReadInOrder) {
     std::string why;
     auto list = game::procitajPromocije(R"(// comments are allowed
-        {"aplikacije": [{"paket": "a.b", "adresa": "https://x/a"}, {"paket": "c.d", "adresa": "https://x/c"}]})", &why);
+        {"aplikacije": [{"paket": "a.b", "adresa": "https://x/a"}, {"paket": "c.d", "adresa": "https://x/c"}]})",
+                                        &why);
     ASSERT_TRUE(list) << why;
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[1].paket, "c.d");
@@ -143,9 +144,9 @@ TEST(PromotedApps, ButtonsNameTheirApp) {
 TEST(LinkOpener, OnlySecureWebAddressesAreOpened) {
     platform::FakeLinkOpener links;
     EXPECT_TRUE(links.open("https://play.google.com/store/apps/details?id=rs.maca.app1"));
-    for (const char* bad : {"http://store.example/app", "javascript:alert(1)", "file:///etc/passwd", "https://",
-                            "https:///etc/passwd", "https://a b", "https://x\n", "HTTPS://x", "market://details?id=x",
-                            "-https://x", ""})
+    for (const char* bad :
+         {"http://store.example/app", "javascript:alert(1)", "file:///etc/passwd", "https://", "https:///etc/passwd",
+          "https://a b", "https://x\n", "HTTPS://x", "market://details?id=x", "-https://x", ""})
         EXPECT_FALSE(links.open(bad)) << bad;
     EXPECT_EQ(links.opened.size(), 1u);
     EXPECT_EQ(links.refused.size(), 11u);
@@ -225,8 +226,9 @@ TEST_F(BedroomBubbles, AsShippedSheThinksOfSomethingOfThisGameThreeSecondsIn) {
     EXPECT_EQ(shownBubble(), -1);
     ASSERT_TRUE(g.find("ThinkBubble6"));
     ASSERT_TRUE(misli->sadasnjaZelja());
-    EXPECT_EQ(g.find("ZeljaDugme")->transform().find("Ikona")->gameObject().getComponent<engine::SpriteRenderer>()->sprite,
-              misli->sadasnjaZelja()->slika);
+    EXPECT_EQ(
+        g.find("ZeljaDugme")->transform().find("Ikona")->gameObject().getComponent<engine::SpriteRenderer>()->sprite,
+        misli->sadasnjaZelja()->slika);
     EXPECT_TRUE(game::ThinkBubbles::PrikazanBubble);
 }
 
@@ -377,8 +379,9 @@ TEST_F(BedroomBubbles, AReadyNativeAdShowsItsTextsAndPictureAndClosesAtOnceOrAft
     g.wait(3.5);
     ASSERT_EQ(shownBubble(), 5);
     EXPECT_EQ(g.find("Naslov")->getComponent<engine::TextRenderer>()->text, "Puzzle Paws");
-    EXPECT_EQ(g.find("nativeAdDugme")->transform().find("Tekst")->gameObject().getComponent<engine::TextRenderer>()->text,
-              "Install");
+    EXPECT_EQ(
+        g.find("nativeAdDugme")->transform().find("Tekst")->gameObject().getComponent<engine::TextRenderer>()->text,
+        "Install");
     EXPECT_EQ(g.find("Image")->getComponent<engine::SpriteRenderer>()->sprite, "art/ui/minigames.svg");
     EXPECT_NEAR(g.find("Image")->transform().localScale().x, 1.0f, 1e-4);  // grown in
     g.tap("adchoiceDugme");

@@ -29,8 +29,8 @@ protected:
         s.setInt("EnergijaKuhinja", n.food);
         s.setInt("EnergijaKupatilo", n.clean);
         s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
+        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                              "StaroVremeKupatilo"})
             game::upisiVreme(s, k, g.clock().now());
         g.scene("glavna");
         quietAntics();

@@ -12,10 +12,10 @@ using cat_test::Needs;
 
 struct Premium {
     int code;
-    int value;          // MackaAnimacija a moment later
-    int settled;        // and 0.9 s later
-    int sound;          // -1: none
-    double soundAt;     // seconds after the call
+    int value;       // MackaAnimacija a moment later
+    int settled;     // and 0.9 s later
+    int sound;       // -1: none
+    double soundAt;  // seconds after the call
     bool willing = true;
 };
 void PrintTo(const Premium& p, std::ostream* os) { *os << "code " << p.code; }
@@ -42,19 +42,20 @@ TEST_P(PremiumAnimacije, SetTheCodeAndPlayTheSound) {
     EXPECT_EQ(code(), c.settled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dispatcher, PremiumAnimacije,
-    ::testing::Values(Premium{5, 5, 5, -1, 0}, Premium{8, 8, 8, -1, 0}, Premium{18, 18, 18, -1, 0},
-                      Premium{6, 6, 6, 13, 0.3}, Premium{7, 7, 42, -1, 0}, Premium{42, 42, 42, -1, 0},
-                      Premium{13, 13, 13, 22, 0.4}, Premium{14, 14, 14, 15, 0.8}, Premium{15, 15, 15, 16, 0.3},
-                      Premium{16, 16, 16, -1, 0}, Premium{17, 17, 17, 30, 0}, Premium{31, 31, 31, -1, 0},
-                      Premium{32, 32, 32, 4, 0}, Premium{33, 33, 33, 21, 0}, Premium{34, 34, 34, 5, 0},
-                      Premium{99, 1, 1, -1, 0},
-                      // A cat who will not play refuses the games and gifts.
-                      Premium{32, 13, 13, 22, 0.4, false}, Premium{34, 13, 13, 22, 0.4, false}),
-    [](const auto& info) {
-        return "Code" + std::to_string(info.param.code) + (info.param.willing ? "" : "NotWilling");
-    });
+INSTANTIATE_TEST_SUITE_P(Dispatcher, PremiumAnimacije,
+                         ::testing::Values(Premium{5, 5, 5, -1, 0}, Premium{8, 8, 8, -1, 0}, Premium{18, 18, 18, -1, 0},
+                                           Premium{6, 6, 6, 13, 0.3}, Premium{7, 7, 42, -1, 0},
+                                           Premium{42, 42, 42, -1, 0}, Premium{13, 13, 13, 22, 0.4},
+                                           Premium{14, 14, 14, 15, 0.8}, Premium{15, 15, 15, 16, 0.3},
+                                           Premium{16, 16, 16, -1, 0}, Premium{17, 17, 17, 30, 0},
+                                           Premium{31, 31, 31, -1, 0}, Premium{32, 32, 32, 4, 0},
+                                           Premium{33, 33, 33, 21, 0}, Premium{34, 34, 34, 5, 0},
+                                           Premium{99, 1, 1, -1, 0},
+                                           // A cat who will not play refuses the games and gifts.
+                                           Premium{32, 13, 13, 22, 0.4, false}, Premium{34, 13, 13, 22, 0.4, false}),
+                         [](const auto& info) {
+                             return "Code" + std::to_string(info.param.code) + (info.param.willing ? "" : "NotWilling");
+                         });
 
 class Reactions : public CatFixture, public ::testing::Test {};
 
@@ -114,9 +115,9 @@ TEST_F(Reactions, EndingAStrokeByNameReturnsHerToIdle) {
 struct Reason {
     const char* name;
     Needs needs;
-    int code;       // what she shows 2 s after the refusal
+    int code;  // what she shows 2 s after the refusal
     int sound;
-    double soundAt;  // after those 2 s
+    double soundAt;     // after those 2 s
     const char* shown;  // the object that shows it, or null
     double rearmAt;     // when a refusal may start again, after the tap
 };

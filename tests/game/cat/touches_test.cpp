@@ -77,14 +77,13 @@ TEST_P(Swipes, PlayTheirReactionAndSound) {
 
 // The finger going left (press x - release x beyond a fifth of the width) slaps toward
 // screen-left (25), going right toward screen-right (26).
-INSTANTIATE_TEST_SUITE_P(
-    HeadAndEmptySpace, Swipes,
-    ::testing::Values(SwipeCase{"HeadLeft", true, {-200, 0}, 0.05, 25, 8},
-                      SwipeCase{"HeadRight", true, {200, 0}, 0.05, 26, 8},
-                      SwipeCase{"HeadStraightDownDoesNothing", true, {0, -200}, 0.5, 1, -1},
-                      SwipeCase{"EmptySideways", false, {-200, 0}, 0.05, 20, 28},
-                      SwipeCase{"EmptyShortMoveIsNoSwipe", false, {60, 60}, 0.5, 1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HeadAndEmptySpace, Swipes,
+                         ::testing::Values(SwipeCase{"HeadLeft", true, {-200, 0}, 0.05, 25, 8},
+                                           SwipeCase{"HeadRight", true, {200, 0}, 0.05, 26, 8},
+                                           SwipeCase{"HeadStraightDownDoesNothing", true, {0, -200}, 0.5, 1, -1},
+                                           SwipeCase{"EmptySideways", false, {-200, 0}, 0.05, 20, 28},
+                                           SwipeCase{"EmptyShortMoveIsNoSwipe", false, {60, 60}, 0.5, 1, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Touches, VerticalSwipeOnEmptySpaceWaitsBeforeItsReactionAndItsSound) {
     const engine::Vec2 from = emptySpace();

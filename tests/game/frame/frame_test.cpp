@@ -22,7 +22,9 @@ struct Switch {
     int request;
     const char* shown;
 };
-void PrintTo(const Switch& p, std::ostream* os) { *os << (p.fromMiniGame ? "from a mini-game, " : "") << "screen " << p.request; }
+void PrintTo(const Switch& p, std::ostream* os) {
+    *os << (p.fromMiniGame ? "from a mini-game, " : "") << "screen " << p.request;
+}
 
 class ScreenSwitcher : public ::testing::TestWithParam<Switch> {};
 
@@ -36,7 +38,8 @@ TEST_P(ScreenSwitcher, ShowsOnePanelAndTheHubAfterAMiniGame) {
         EXPECT_EQ(g.engine().findIncludingInactive(p)->activeSelf(), std::string(p) == GetParam().shown) << p;
     EXPECT_FALSE(game::kontrolaEkranaFlags::izIgrica);
     EXPECT_EQ(game::KontrolaMackeFlags::paliMiniGamesizLevoMenija, GetParam().fromMiniGame);
-    EXPECT_TRUE(g.logged(std::string("Da li se vracam iz MINI IGRICA ") + (GetParam().fromMiniGame ? "True" : "False")));
+    EXPECT_TRUE(
+        g.logged(std::string("Da li se vracam iz MINI IGRICA ") + (GetParam().fromMiniGame ? "True" : "False")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, ScreenSwitcher,
@@ -91,10 +94,10 @@ TEST(ButtonProtocol, ActsOnlyOnPressAndReleaseOverTheSameButton) {
     g.frames(1);
     g.tap("DugmeLevo");
     EXPECT_EQ(clicks.acted, std::vector<std::string>{"DugmeLevo"});
-    g.press("DugmeLevo");       // released over another button
+    g.press("DugmeLevo");  // released over another button
     g.move("DugmeDesno");
     g.release();
-    g.pressAt({270, 900});      // pressed on empty space, released over a button
+    g.pressAt({270, 900});  // pressed on empty space, released over a button
     g.move("DugmeDesno");
     g.release();
     EXPECT_EQ(clicks.acted.size(), 1u);

@@ -29,7 +29,13 @@ struct Picture {
 };
 
 std::string text(const engine::SharedFlags::Value& v) {
-    return std::visit([](auto& x) { std::ostringstream s; s << x; return s.str(); }, v);
+    return std::visit(
+        [](auto& x) {
+            std::ostringstream s;
+            s << x;
+            return s.str();
+        },
+        v);
 }
 
 Picture picture(harness::TestGame& g) {

@@ -45,7 +45,8 @@ protected:
     // What a finger on that part of the cat meets, as the cat's own hit-test casts it.
     std::string touch(const char* part) {
         auto p = g.screenPoint(part);
-        return p ? game::RaycastFunct(g.engine(), g.engine().mainCamera(), *p, 50) : "no point for " + std::string(part);
+        return p ? game::RaycastFunct(g.engine(), g.engine().mainCamera(), *p, 50)
+                 : "no point for " + std::string(part);
     }
     std::vector<std::string> touchEveryPart() {
         std::vector<std::string> hits;

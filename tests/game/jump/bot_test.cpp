@@ -67,10 +67,20 @@ protected:
     void slice(int part, int parts);
 
     // The most objects each holder had in use at once, and how often one had to lend.
-    static constexpr const char* kHolderi[] = {
-        "HolderObicnePlatforme", "HolderLaznePlatforme", "HolderLevoDesnoPlatforme", "HolderLevoDesno2Platforme",
-        "HolderLazne2", "HolderGoreDolePlatforme", "HolderPrekidaciPlatforme", "FederiSve", "TrampolineSve",
-        "EliseSve", "RaketeSve", "DupliPoeniSve", "StitoviSve", "MonsteriSve"};
+    static constexpr const char* kHolderi[] = {"HolderObicnePlatforme",
+                                               "HolderLaznePlatforme",
+                                               "HolderLevoDesnoPlatforme",
+                                               "HolderLevoDesno2Platforme",
+                                               "HolderLazne2",
+                                               "HolderGoreDolePlatforme",
+                                               "HolderPrekidaciPlatforme",
+                                               "FederiSve",
+                                               "TrampolineSve",
+                                               "EliseSve",
+                                               "RaketeSve",
+                                               "DupliPoeniSve",
+                                               "StitoviSve",
+                                               "MonsteriSve"};
     std::map<std::string, int> najvise_, pozajmice_, velicine_;
     void zapamtiUpotrebu() {
         for (const char* h : kHolderi) {
@@ -95,7 +105,10 @@ void JumpBot::slice(int part, int parts) {
         if (jedan && 1000 + s != std::atoi(jedan)) continue;
         const Ishod r = igraj(static_cast<uint64_t>(1000 + s), 180);
         std::printf("jump run %3d: height %7.1f in %5.1f s%s, largest gap %.2f\n", s, r.visina, r.sekundi,
-                    r.monster ? ", a monster" : r.pala ? ", fell" : "", r.najveciRazmak);
+                    r.monster    ? ", a monster"
+                        : r.pala ? ", fell"
+                                 : "",
+                    r.najveciRazmak);
         EXPECT_FALSE(r.bezDosega) << "seed " << 1000 + s << " fell with no platform within a jump above";
         EXPECT_GT(r.visina, 30) << "seed " << 1000 + s;
     }

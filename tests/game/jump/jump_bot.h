@@ -24,9 +24,9 @@ struct Stvar {
 };
 
 inline bool imePlatforme(const std::string& n) {
-    static const char* imena[] = {"PlatformaDete", "PlatformaDeteLevo", "PlatformaDeteGore", "PlatformaDetePomeranje2",
-                                  "PlatformaPrekidac", "PlatformaDetePomeranje", "PlatformaPojavljivanje",
-                                  "PlatformaDeteNestaje", "PlatformaKadSkocis"};
+    static const char* imena[] = {"PlatformaDete",           "PlatformaDeteLevo",    "PlatformaDeteGore",
+                                  "PlatformaDetePomeranje2", "PlatformaPrekidac",    "PlatformaDetePomeranje",
+                                  "PlatformaPojavljivanje",  "PlatformaDeteNestaje", "PlatformaKadSkocis"};
     for (const char* i : imena)
         if (n == i) return true;
     return false;
@@ -102,12 +102,15 @@ public:
         if (trag_) {
             char b[200];
             std::snprintf(b, sizeof b, "f%lld cat (%.2f,%.2f) vy %.1f target x %.2f (plat y %.2f) L%d R%d\n",
-                          static_cast<long long>(g_.engine().time().frameCount), c.x, c.y, vy_, cilj, ciljY_, levo_, desno_);
+                          static_cast<long long>(g_.engine().time().frameCount), c.x, c.y, vy_, cilj, ciljY_, levo_,
+                          desno_);
             tragovi_.push_back(b);
-            if (std::getenv("MACA_JUMP_ALL")) for (const Stvar& s : stvari_) if (std::fabs(s.p.y - c.y) < 5) {
-                std::snprintf(b, sizeof b, "    %d (%.2f, %.2f)\n", static_cast<int>(s.vrsta), s.p.x, s.p.y);
-                tragovi_.push_back(b);
-            }
+            if (std::getenv("MACA_JUMP_ALL"))
+                for (const Stvar& s : stvari_)
+                    if (std::fabs(s.p.y - c.y) < 5) {
+                        std::snprintf(b, sizeof b, "    %d (%.2f, %.2f)\n", static_cast<int>(s.vrsta), s.p.x, s.p.y);
+                        tragovi_.push_back(b);
+                    }
             if (tragovi_.size() > 150) tragovi_.erase(tragovi_.begin());
         }
         g_.frames(1);
@@ -189,7 +192,8 @@ private:
             if (std::fabs(dx) > kBrzina * t + 0.3f) continue;
             float vrednost = top + (s.vrsta == Stvar::Opruga ? 3.0f : 0.0f) - 0.15f * std::fabs(dx);
             if (opasno(c, s.p.x, apex) || opasno(c, c.x + dx * 0.5f, apex)) vrednost -= 50;
-            if (std::getenv("MACA_JUMP_ALL")) std::printf("   cand (%.2f,%.2f) v %.2f t %.2f dx %.2f\n", s.p.x, s.p.y, vrednost, t, dx);
+            if (std::getenv("MACA_JUMP_ALL"))
+                std::printf("   cand (%.2f,%.2f) v %.2f t %.2f dx %.2f\n", s.p.x, s.p.y, vrednost, t, dx);
             if (vrednost > najbolji) {
                 najbolji = vrednost;
                 x = c.x + dx;
@@ -211,7 +215,7 @@ private:
 
     void drzi(float cilj, float x) {
         const float dx = cilj - x;
-        const bool levo = dx < -0.12f, desno = dx > 0.12f;
+        const bool levo = dx<-0.12f, desno = dx> 0.12f;
         engine::Input& in = g_.engine().input();
         if (levo != levo_) {
             if (levo) in.keyDown(engine::Key::Left);
@@ -237,6 +241,7 @@ private:
     int poleteanja_ = 0;
     float zadnjiPolet_ = 0;
     float ciljY_ = 0;
+
 public:
     bool trag_ = false;
     std::vector<std::string> tragovi_;

@@ -49,18 +49,18 @@ protected:
 
     // Every holder back to all free, as at the start of a scene.
     void isprazni() {
-        for (const char* h : {"HolderObicnePlatforme", "HolderLaznePlatforme", "HolderLevoDesnoPlatforme",
-                              "HolderLevoDesno2Platforme", "HolderLazne2", "HolderGoreDolePlatforme",
-                              "HolderPrekidaciPlatforme", "FederiSve", "TrampolineSve", "EliseSve", "RaketeSve",
-                              "DupliPoeniSve", "StitoviSve", "MonsteriSve", "MagnetiSve"})
+        for (const char* h :
+             {"HolderObicnePlatforme", "HolderLaznePlatforme", "HolderLevoDesnoPlatforme", "HolderLevoDesno2Platforme",
+              "HolderLazne2", "HolderGoreDolePlatforme", "HolderPrekidaciPlatforme", "FederiSve", "TrampolineSve",
+              "EliseSve", "RaketeSve", "DupliPoeniSve", "StitoviSve", "MonsteriSve", "MagnetiSve"})
             if (auto* o = holder(h))
                 for (const auto& c : o->gameObject().children()) c->setActive(false);
     }
     int koliko(const std::string& name) { return static_cast<int>(uUpotrebi(name).size()); }
     int pomoci() {
         int n = 0;
-        for (const char* h : {"FederiSve", "TrampolineSve", "EliseSve", "RaketeSve", "DupliPoeniSve", "StitoviSve",
-                              "MonsteriSve"})
+        for (const char* h :
+             {"FederiSve", "TrampolineSve", "EliseSve", "RaketeSve", "DupliPoeniSve", "StitoviSve", "MonsteriSve"})
             n += koliko(h);
         return n;
     }

@@ -95,8 +95,7 @@ TEST_F(Generator, AFlyingOrRevivingCatGetsOnlyTheThreePlainFlyingPlatforms) {
 
 TEST_F(Generator, ItemCodesOneAndTwentyOneNeverPlaceAPickup) {
     for (int i = 0; i < 400; ++i)
-        for (int kod : {1, 21})
-            placer->zaKod(kod, {0, static_cast<float>(i * 5), 0});
+        for (int kod : {1, 21}) placer->zaKod(kod, {0, static_cast<float>(i * 5), 0});
     EXPECT_EQ(pomoci(), 0);
 }
 

@@ -40,7 +40,11 @@ TEST_F(Pudla, DurationsFollowTheUpgradeLevels) {
 
 // The bounce rule: falling, the platform at least 0.2 below her centre, less than 0.6 away in x.
 TEST_F(Pudla, BouncesOnlyWhenFallingOntoAPlatformFromAbove) {
-    struct Slucaj { const char* sta; float dx, visina, vy; bool odskok; };
+    struct Slucaj {
+        const char* sta;
+        float dx, visina, vy;
+        bool odskok;
+    };
     const Slucaj slucajevi[] = {
         {"straight down", 0, 1.2f, -6, true},
         {"near its edge", 0.55f, 1.2f, -6, true},

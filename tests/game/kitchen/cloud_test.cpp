@@ -7,8 +7,8 @@ namespace {
 using game::ugasiOblakGladnaMacka;
 
 struct Switches {
-    bool offShown, onShown;      // the light-off and light-on switches as the cloud comes up
-    bool offAfter, onAfter;      // and once it has gone
+    bool offShown, onShown;  // the light-off and light-on switches as the cloud comes up
+    bool offAfter, onAfter;  // and once it has gone
     const char* name;
 };
 void PrintTo(const Switches& p, std::ostream* os) { *os << p.name; }

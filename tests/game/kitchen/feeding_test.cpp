@@ -15,7 +15,8 @@ TEST_F(Feeding, TheFoodIsUnderTheFingerOnTheVeryFrameItMoves) {
     engine::GameObject& f = lift(1);
     const float z = f.transform().position().z;
     const engine::Vec2 pressedAt = screenOf(f.transform().position());
-    for (engine::Vec2 p : {pressedAt + engine::Vec2{-60, 90}, pressedAt + engine::Vec2{35, 240}, engine::Vec2{400, 700}}) {
+    for (engine::Vec2 p :
+         {pressedAt + engine::Vec2{-60, 90}, pressedAt + engine::Vec2{35, 240}, engine::Vec2{400, 700}}) {
         g.moveTo(p);  // one frame
         const engine::Vec3 w = worldOf(p);
         EXPECT_NEAR(f.transform().position().x, w.x, kEps);
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, LettingGo,
                                            Release{0.05f, 0.9f, true}),
                          [](const auto& info) {
                              return "At" + std::to_string(static_cast<int>(info.param.distance * 100 + 0.5f)) +
-                                    "Hundredths";
+                                 "Hundredths";
                          });
 
 TEST_F(Feeding, AFullCatRefusesEveryLiftAndNeverOpensHerMouth) {

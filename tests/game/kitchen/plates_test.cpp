@@ -78,13 +78,10 @@ TEST_P(Clashes, TheFirstPlateGivesWayToBothOthersAndTheSecondToTheThird) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, Clashes,
-    ::testing::Values(Clash{{9, 4, 12}, {9, 4, 12}, "NoClash"},
-                      Clash{{7, 7, 12}, {8, 7, 12}, "FirstMeetsSecond"},
-                      Clash{{7, 12, 7}, {8, 12, 7}, "FirstMeetsThird"},
-                      Clash{{3, 7, 7}, {3, 8, 7}, "SecondMeetsThird"},
+    ::testing::Values(Clash{{9, 4, 12}, {9, 4, 12}, "NoClash"}, Clash{{7, 7, 12}, {8, 7, 12}, "FirstMeetsSecond"},
+                      Clash{{7, 12, 7}, {8, 12, 7}, "FirstMeetsThird"}, Clash{{3, 7, 7}, {3, 8, 7}, "SecondMeetsThird"},
                       Clash{{5, 5, 5}, {6, 6, 5}, "AllThreeMoveOnlyOnce"},
-                      Clash{{0, 0, 9}, {2, 0, 9}, "ZeroSkipsThePlate"},
-                      Clash{{16, 16, 3}, {16, 16, 3}, "TheLastStays"},
+                      Clash{{0, 0, 9}, {2, 0, 9}, "ZeroSkipsThePlate"}, Clash{{16, 16, 3}, {16, 16, 3}, "TheLastStays"},
                       Clash{{5, 5, 6}, {6, 5, 6}, "GivingWayCanMeetAnother"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,7 +38,8 @@ protected:
     int flagShown() {
         int shown = -1;
         for (int i = 0; i < 19; ++i)
-            if (g.engine().findIncludingInactive("Zastava" + std::to_string(i))->activeSelf()) shown = shown == -1 ? i : -2;
+            if (g.engine().findIncludingInactive("Zastava" + std::to_string(i))->activeSelf())
+                shown = shown == -1 ? i : -2;
         return shown;
     }
     engine::TextRenderer& name() { return *sw->ImeJezika; }
@@ -68,10 +69,10 @@ TEST_P(LanguageCycle, StepsToTheNextLanguageShowsItStoresItAndReloadsTheTexts) {
     EXPECT_EQ(name().text, to == 6 ? kArabicName : std::string(game::kJezici[to].ime));
     EXPECT_EQ(name().font, to == 17 ? "Noto Sans Thai" : "");
     const int entry = game::xmlParser::brojkeZaTekstove[0];
-    const std::string expected = to == 6    ? arabicCat(entry)
-                                 : to == 17 ? thai(entry)
-                                 : to == 18 ? latin("pl", "main", entry)
-                                            : latin("en", "main", entry);  // the others have no table here
+    const std::string expected = to == 6 ? arabicCat(entry)
+        : to == 17                       ? thai(entry)
+        : to == 18                       ? latin("pl", "main", entry)
+                                         : latin("en", "main", entry);  // the others have no table here
     EXPECT_EQ(mainText(0).text, expected);
     EXPECT_EQ(mainText(73).font, to == 17 ? "Noto Sans Thai" : "");
 }

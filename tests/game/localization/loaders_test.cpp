@@ -88,7 +88,8 @@ TEST_F(MainLoader, ThaiGetsTheThaiFontAndTheNextLanguageTheStandardOneBack) {
 TEST_F(MainLoader, ArabicIsShapedOnceHoweverOftenItIsApplied) {
     open("Arapski");
     for (int run = 0; run < 3; ++run) {
-        for (std::size_t k = 0; k < 74; ++k) EXPECT_EQ(text(k).text, arabicCat(entry(k))) << "run " << run << ", text " << k;
+        for (std::size_t k = 0; k < 74; ++k)
+            EXPECT_EQ(text(k).text, arabicCat(entry(k))) << "run " << run << ", text " << k;
         parser->PromeniJezik();
     }
     parser->SrediArapskiObicni();  // once more over texts already shaped
@@ -130,9 +131,12 @@ TEST_F(MainLoader, NoStoredLanguageIsEnglish) {
 
 TEST_F(MainLoader, ZAndXStepThroughTheLanguagesInTheTablesOrder) {
     open("Engleski");
-    struct Step { engine::Key key; const char* jezik; };
-    const Step steps[] = {{engine::Key::X, "Grcki"}, {engine::Key::Z, "Engleski"}, {engine::Key::Z, "Francuski"},
-                          {engine::Key::Z, "Spanski"}, {engine::Key::Z, "Ruski"}, {engine::Key::Z, "Portugalski"},
+    struct Step {
+        engine::Key key;
+        const char* jezik;
+    };
+    const Step steps[] = {{engine::Key::X, "Grcki"},   {engine::Key::Z, "Engleski"}, {engine::Key::Z, "Francuski"},
+                          {engine::Key::Z, "Spanski"}, {engine::Key::Z, "Ruski"},    {engine::Key::Z, "Portugalski"},
                           {engine::Key::Z, "Nemacki"}, {engine::Key::Z, "Arapski"}};
     for (const Step& s : steps) {
         g.key(s.key);
@@ -159,7 +163,7 @@ const SceneLoaderCase kSceneLoaders[] = {
     {"XMLSpikes", "arcade", {39, 35, 36, 81, 37}},
     {"XMLWatchOut", "arcade", {39, 35, 36, 37, 57, 58, 59, 54}},
     {"XMLMastermind2", "arcade", {35, 35, 36, 36, 37}},
-    {"XMLMastermind", "board", {77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86, 87, 88, 89,
+    {"XMLMastermind", "board", {77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86,  87,  88,  89,
                                 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 110}},
     {"IksOksXML", "board", {103, 104, 105, 106, 107, 107, 108, 108, 109}},
 };
@@ -272,7 +276,8 @@ TEST_F(FirstScene, MainTableEntriesForTheMicrophoneScreen) {
     // Entry 91 is two lines, each shaped by itself: ٩١ and the cat, then "peace".
     const std::string shaped = u8(U"\u0669\u0661 \uFE94\uFEC4\uFED7\n\uFEE1\uFEFC\uFEB3");
     EXPECT_EQ(l.VratiMiTekst2(91), shaped);
-    EXPECT_EQ(game::xmlPrvaScena::OblikujISpoji("قطة 91\nسلام"), u8(U"\u0669\u0661 \uFE94\uFEC4\uFED7 \uFEE1\uFEFC\uFEB3"));
+    EXPECT_EQ(game::xmlPrvaScena::OblikujISpoji("قطة 91\nسلام"),
+              u8(U"\u0669\u0661 \uFE94\uFEC4\uFED7 \uFEE1\uFEFC\uFEB3"));
     EXPECT_EQ(game::xmlPrvaScena::OblikujISpoji("a\r\nb\nc"), "a b c");
 }
 

@@ -55,7 +55,10 @@ const std::vector<Porodica>& porodice() {
         {"Glavni", "Lokalizacija/", "", 93, spojeno({kBrojkeZaTekstove, {59, 91}}), kBrojkeZaTekstove},
         // 100 and 225 are TextMic and TextContinue; the rest are the first scene's `indexes`.
         {"PrvaScena", "Lokalizacija/Interfejs/", "", 226, {100, 101, 102, 103, 112, 113, 225}, {100, 225}},
-        {"MiniIgre", "MiniGames/", "Interfejs", 99,
+        {"MiniIgre",
+         "MiniGames/",
+         "Interfejs",
+         99,
          spojeno({{39, 35, 36, 37, 54},
                   {39, 35, 36, 37, 61, 96, 97, 98},
                   {39, 35, 36, 37, 53},
@@ -63,9 +66,12 @@ const std::vector<Porodica>& porodice() {
                   {39, 35, 36, 37, 57, 58, 59, 54},
                   {35, 35, 36, 36, 37}}),
          {}},
-        {"IksOksMastermind", "LokIksOksMasterMind/", "", 111,
-         spojeno({{77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99,
-                   100, 101, 102, 110},
+        {"IksOksMastermind",
+         "LokIksOksMasterMind/",
+         "",
+         111,
+         spojeno({{77, 77, 77, 78, 78, 79, 81, 82, 84, 85, 86,  87,  88,  89,
+                   90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 110},
                   {103, 104, 105, 106, 107, 107, 108, 108, 109}}),
          {}},
         {"Podsetnici", "Notifikacije/", "", 10, {0, 1, 2, 4, 5, 6, 7, 8, 9}, {}},
@@ -210,7 +216,8 @@ TEST(KatalogTekstova, TablesHoldWhatTheCatalogueSays) {
             ASSERT_TRUE(t) << putanja;
             std::map<std::size_t, std::string> poKatalogu;
             for (const auto& e : porodica.at("entries"))
-                poKatalogu[e.at("pos").get<std::size_t>()] = e.at("texts").at(std::string(jezik.kljuc)).get<std::string>();
+                poKatalogu[e.at("pos").get<std::size_t>()] =
+                    e.at("texts").at(std::string(jezik.kljuc)).get<std::string>();
             for (std::size_t p = 0; p < t->broj(); ++p) {
                 const auto it = poKatalogu.find(p);
                 EXPECT_EQ(t->tekst(p), it == poKatalogu.end() ? "-" : it->second) << putanja << " position " << p;

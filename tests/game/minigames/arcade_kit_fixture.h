@@ -33,15 +33,22 @@ public:
         d.op("SkorZaFlappy", &Slusalac::skor<9>);
         d.op("SkorZaFoodDrop", &Slusalac::skor<10>);
     }
-    static constexpr const char* kImena[] = {"FlurryDogadjaj", "Reklame", "SkloniChartboost", "ProveraInterneta",
-                                             "ProveriStrelice", "CallGameOver", "Pauziraj", "LogujSenaLeaderBord",
-                                             "ProverioGoogle", "SkorZaFlappy", "SkorZaFoodDrop"};
+    static constexpr const char* kImena[] = {
+        "FlurryDogadjaj",  "Reklame",      "SkloniChartboost", "ProveraInterneta",
+        "ProveriStrelice", "CallGameOver", "Pauziraj",         "LogujSenaLeaderBord",
+        "ProverioGoogle",  "SkorZaFlappy", "SkorZaFoodDrop"};
     template <int I>
-    void tekst(const std::string& t) { poruke.push_back(std::string(kImena[I]) + " " + t); }
+    void tekst(const std::string& t) {
+        poruke.push_back(std::string(kImena[I]) + " " + t);
+    }
     template <int I>
-    void bez() { poruke.push_back(kImena[I]); }
+    void bez() {
+        poruke.push_back(kImena[I]);
+    }
     template <int I>
-    void skor(int s) { poruke.push_back(std::string(kImena[I]) + " " + std::to_string(s)); }
+    void skor(int s) {
+        poruke.push_back(std::string(kImena[I]) + " " + std::to_string(s));
+    }
     void broj(int i) { poruke.push_back("OtkljucajAch " + std::to_string(i)); }
 };
 

@@ -18,10 +18,8 @@ TEST_F(Kit, ResumeAndTheBackKeyTakeThePauseAwayWithTimeBackToOne) {
     for (bool saTasterom : {false, true}) {
         pauziraj();
         ASSERT_EQ(g->engine().time().timeScale, 0);
-        if (saTasterom)
-            g->back();
-        else
-            ASSERT_TRUE(g->tap("Resume"));
+        if (saTasterom) g->back();
+        else ASSERT_TRUE(g->tap("Resume"));
         EXPECT_EQ(g->engine().time().timeScale, 1) << saTasterom;
         EXPECT_FALSE(pauza->activeSelf());
         EXPECT_TRUE(hud->activeSelf());
@@ -113,7 +111,12 @@ TEST(BestScore, DamagedOrNegativeBestsReadAsZeroWithOneLogLine) {
     harness::TestGame g;
     g.launch();
     engine::Engine& e = g.engine();
-    struct Case { const char* name; void (*write)(engine::Store&); int expect; bool logs; };
+    struct Case {
+        const char* name;
+        void (*write)(engine::Store&);
+        int expect;
+        bool logs;
+    };
     const Case cases[] = {
         {"absent", [](engine::Store&) {}, 0, false},
         {"a number", [](engine::Store& s) { s.setInt("HighScoreFlappy", 17); }, 17, false},

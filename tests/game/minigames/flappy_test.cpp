@@ -114,7 +114,11 @@ TEST_F(Flappy, AGapScoresOncePerPassAndTheTreatGoes) {
 }
 
 TEST_F(Flappy, TheCrashEndsOnceStoresOnlyABetterBestAndReportsIt) {
-    struct Case { int stored; int score; int expectStored; };
+    struct Case {
+        int stored;
+        int score;
+        int expectStored;
+    };
     for (Case c : {Case{5, 5, 5}, Case{5, 7, 7}, Case{9, 3, 9}}) {
         open();
         auto& host = arcade_fixture::slusalac(*g, "Komunikacija");
@@ -128,7 +132,8 @@ TEST_F(Flappy, TheCrashEndsOnceStoresOnlyABetterBestAndReportsIt) {
         g->frames(2);
         EXPECT_EQ(g->store().getInt("HighScoreFlappy"), c.expectStored) << c.score;
         EXPECT_EQ(std::count(host.poruke.begin(), host.poruke.end(),
-                             "SkorZaFlappy " + std::to_string(std::max(c.stored, c.score))), 1)
+                             "SkorZaFlappy " + std::to_string(std::max(c.stored, c.score))),
+                  1)
             << "the best is reported, once, even when it is not new";
         EXPECT_TRUE(g->find("KrajEkran"));
         EXPECT_EQ(g->find("HUD"), nullptr);

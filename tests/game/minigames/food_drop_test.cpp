@@ -41,12 +41,16 @@ protected:
     void hit(const char* where, bool good) {
         engine::GameObject* pool = g->engine().findIncludingInactive(good ? "/OkVocke" : "/PokvareneVocke");
         engine::GameObject* piece = pool->children().front().get();
-        piece->transform().setParent(&g->engine().findIncludingInactive(good ? "/Vocke/OkVocke2" : "/Vocke/PokvareneVocke2")->transform(), false);
+        piece->transform().setParent(
+            &g->engine().findIncludingInactive(good ? "/Vocke/OkVocke2" : "/Vocke/PokvareneVocke2")->transform(),
+            false);
         piece->setActive(true);
         judge(where)->onTriggerEnter(*piece->getComponent<engine::Collider>());
         g->frames(1);
     }
-    std::string text(const std::string& path) { return g->engine().findIncludingInactive(path)->getComponent<engine::TextRenderer>()->text; }
+    std::string text(const std::string& path) {
+        return g->engine().findIncludingInactive(path)->getComponent<engine::TextRenderer>()->text;
+    }
 
     std::unique_ptr<harness::TestGame> g;
 };
@@ -76,9 +80,22 @@ TEST_F(FoodDrop, TheCountdownRunsThreeTwoOneZeroThenTheFirstPieceComesASecondLat
 }
 
 TEST(FoodDropRate, IntervalsFollowTheRealTimeOfTheRun) {
-    struct Case { double t, interval; };
-    for (Case c : {Case{0, 1.5}, {9.99, 1.5}, {10, 0.8}, {19.9, 0.8}, {20, 0.6}, {39, 0.6}, {40, 0.5}, {70, 0.4},
-                   {99, 0.4}, {100, 0.375}, {199, 0.375}, {200, 0.35}, {5000, 0.35}})
+    struct Case {
+        double t, interval;
+    };
+    for (Case c : {Case{0, 1.5},
+                   {9.99, 1.5},
+                   {10, 0.8},
+                   {19.9, 0.8},
+                   {20, 0.6},
+                   {39, 0.6},
+                   {40, 0.5},
+                   {70, 0.4},
+                   {99, 0.4},
+                   {100, 0.375},
+                   {199, 0.375},
+                   {200, 0.35},
+                   {5000, 0.35}})
         EXPECT_DOUBLE_EQ(game::KontrolaVocke::razmak(c.t), c.interval) << c.t;
 }
 
@@ -90,10 +107,12 @@ TEST_F(FoodDrop, DuringTheFirstTenSecondsPiecesComeEveryOneAndAHalfSeconds) {
     double lastDrop = -1;
     std::vector<double> gaps;
     int before = 0;
-    for (auto* p : {"/OkVocke", "/PokvareneVocke"}) before += static_cast<int>(g->engine().findIncludingInactive(p)->children().size());
+    for (auto* p : {"/OkVocke", "/PokvareneVocke"})
+        before += static_cast<int>(g->engine().findIncludingInactive(p)->children().size());
     for (int f = 0; f < 60 * 9; ++f) {
         int now = 0;
-        for (auto* p : {"/OkVocke", "/PokvareneVocke"}) now += static_cast<int>(g->engine().findIncludingInactive(p)->children().size());
+        for (auto* p : {"/OkVocke", "/PokvareneVocke"})
+            now += static_cast<int>(g->engine().findIncludingInactive(p)->children().size());
         if (now < before) {
             const double t = g->engine().time().realtimeSinceStartup() - k->PocetnoVreme;
             if (lastDrop >= 0) gaps.push_back(t - lastDrop);
@@ -210,7 +229,10 @@ int botRun(uint64_t seed, double* seconds = nullptr) {
     bool down = false;
     int frames = 0;
     while (!g.find("KrajEkran") && frames < 60 * 90) {
-        struct Piece { float x, y; bool good; };
+        struct Piece {
+            float x, y;
+            bool good;
+        };
         std::vector<Piece> pieces;
         for (const char* h : {"/Vocke/OkVocke2", "/Vocke/PokvareneVocke2"}) {
             engine::GameObject* holder = g.engine().find(h);

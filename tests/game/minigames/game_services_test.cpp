@@ -89,8 +89,9 @@ TEST_F(Services, SignInIsRememberedSignOutIsNotForeverAndARestartSignsInAgain) {
     EXPECT_FALSE(gp()->Logovan);
     EXPECT_FALSE(gp()->JelLogovan());
     gp()->ProveriSignIn();
-    EXPECT_EQ(settings.poruke, (std::vector<std::string>{"ProverioGoogle logovan", "ProverioGoogle nijelogovan",
-                                                         "ProverioGoogle nijelogovan"}));
+    EXPECT_EQ(settings.poruke,
+              (std::vector<std::string>{"ProverioGoogle logovan", "ProverioGoogle nijelogovan",
+                                        "ProverioGoogle nijelogovan"}));
     EXPECT_TRUE(g->store().hasKey("LogovanSaGoogle")) << "the next start signs in again";
     g->launch();
     g->frames(1);
@@ -126,7 +127,8 @@ TEST_F(Services, TheDesktopProfileKeepsUnlocksAndBestsAndSaysSoOnScreenAndInANot
     gp()->OtkljucajAch(3);
     EXPECT_TRUE(g->store().hasKey("gs.achievement.ach.flappy50"));
     ASSERT_FALSE(g->host().recordedNotifications().everScheduled.empty());
-    EXPECT_EQ(g->host().recordedNotifications().everScheduled.back().text, "Achievement: 50 flights through the poles!");
+    EXPECT_EQ(g->host().recordedNotifications().everScheduled.back().text,
+              "Achievement: 50 flights through the poles!");
     EXPECT_TRUE(g->find("Dostignuce"));
     g->wait(3.2);
     EXPECT_FALSE(g->find("Dostignuce")) << "the card goes after a few seconds";

@@ -26,7 +26,9 @@ protected:
         g->frames(2);
         ASSERT_TRUE(g->find("Ekran4"));
     }
-    float holderY() { return g->engine().findIncludingInactive("/Ekrani/Ekran4/HolderSlider")->transform().localPosition().y; }
+    float holderY() {
+        return g->engine().findIncludingInactive("/Ekrani/Ekran4/HolderSlider")->transform().localPosition().y;
+    }
     std::string scena() { return g->engine().scene().name; }
 
     std::unique_ptr<harness::TestGame> g;

@@ -111,7 +111,8 @@ TEST_P(Bites, LiftTheFoodNeedToTheNextStep) {
     EXPECT_EQ(F::GladnaMacka, GetParam().hungry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchen, Bites, ::testing::Values(Bite{20, 31, true}, Bite{50, 61, false}, Bite{95, 100, false}));
+INSTANTIATE_TEST_SUITE_P(Kitchen, Bites,
+                         ::testing::Values(Bite{20, 31, true}, Bite{50, 61, false}, Bite{95, 100, false}));
 
 TEST_F(Needs, ABathFromTwentyEndsItsPhasesAtSixtyAndAHundred) {
     leftAgo({80, 80, 80, 80, 20}, 0);

@@ -32,15 +32,14 @@ std::string testName() {
 class Podsetnici : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("maca-podsetnici-" + std::to_string(getpid()) + "-" +
-                testName());
+        dir_ = fs::temp_directory_path() / ("maca-podsetnici-" + std::to_string(getpid()) + "-" + testName());
         fs::create_directories(dir_ / "Notifikacije");
         table("Engleski", "E", 10);
         table("Kratki", "K", 3);
         table("Tajlandski", "T", 10);
         write("Pokvaren", "<Notifikacije><Tekst>nije zatvoreno</Notifikacije>");
-        write("Prazan", "<Notifikacije><a>0</a><a>1</a><a>2</a><a>3</a><a>4</a><a>5</a><a> </a><a>7</a></Notifikacije>");
+        write("Prazan",
+              "<Notifikacije><a>0</a><a>1</a><a>2</a><a>3</a><a>4</a><a>5</a><a> </a><a>7</a></Notifikacije>");
         resources_.setRoot(dir_.string());
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -88,7 +87,8 @@ constexpr int64_t kDays = game::kZaNekolikoDana;
 
 const Case kCases[] = {
     // 300 * 6 = 1800 s; 10 + 0 = 10 is daytime.
-    {"AwakeSleepy", stanje(6, 50, 50, 50, 10), Podsetnik{1800, "E6"}, " Notifikacija trazi da spava za 1800 sec. ", kDays},
+    {"AwakeSleepy", stanje(6, 50, 50, 50, 10), Podsetnik{1800, "E6"}, " Notifikacija trazi da spava za 1800 sec. ",
+     kDays},
     // 3030 - 30 * 40 = 1830 s; 2 + 0 is night, so 12 hours later.
     {"AsleepAtTwo", stanje(40, 50, 50, 50, 2, true), Podsetnik{45030, "E5"},
      " Notifikacija trazi da se probudi za 45030 sec. ", kDays + 43200},
@@ -104,9 +104,11 @@ const Case kCases[] = {
     // 19 + 3 = 22 is past 20.
     {"PlayInTheEvening", stanje(50, 50, 50, 50, 19), std::nullopt, " Notifikacija trazi da se igra 55201 sec. ", kDays},
     // 240 * 15 + 1 = 3601 s: 7 + 1 = 8 is already daytime.
-    {"PlayLandsAtEight", stanje(50, 15, 50, 50, 7), std::nullopt, " Notifikacija trazi da se igra 3601 sec. ", kDays + 43200},
+    {"PlayLandsAtEight", stanje(50, 15, 50, 50, 7), std::nullopt, " Notifikacija trazi da se igra 3601 sec. ",
+     kDays + 43200},
     // 20 + 0 is still daytime; 20:00 + 3 days is too.
-    {"SleepyAtEightPm", stanje(1, 50, 50, 50, 20), Podsetnik{300, "E6"}, " Notifikacija trazi da spava za 300 sec. ", kDays},
+    {"SleepyAtEightPm", stanje(1, 50, 50, 50, 20), Podsetnik{300, "E6"}, " Notifikacija trazi da spava za 300 sec. ",
+     kDays},
     // Exactly 10 on a need keeps every reminder but the few-days one quiet.
     {"FoodExactlyTen", stanje(0, 0, 10, 0, 12), std::nullopt, nullptr, kDays},
     {"CleanExactlyTen", stanje(0, 0, 50, 10, 12), std::nullopt, nullptr, kDays},
@@ -181,7 +183,10 @@ TEST_F(Podsetnici, NoLanguageYetMeansEnglishWithoutComplaint) {
 }
 
 TEST_F(Podsetnici, AMissingTextComesFromEnglish) {
-    struct Fault { const char* jezik; const char* why; };
+    struct Fault {
+        const char* jezik;
+        const char* why;
+    };
     for (const Fault f : {Fault{"Kratki", "tabela ima samo 3 unosa"}, Fault{"Nema", "nema datoteke"},
                           Fault{"Pokvaren", "nije XML"}, Fault{"Prazan", "prazan unos"}}) {
         log_ = engine::Log();
@@ -204,7 +209,8 @@ TEST_F(Podsetnici, APlanWithNoTextAnywhereDoesNotStopTheOthers) {
     const auto plans = plan(s);
     ASSERT_EQ(plans.size(), 1u);
     EXPECT_EQ(plans[0], (Podsetnik{kDays, "E7"}));
-    EXPECT_TRUE(log_.containsSinceMark("Notifikacije/Engleski.xml, mesto 9: tabela ima samo 8 unosa; podsetnik preskocen"));
+    EXPECT_TRUE(
+        log_.containsSinceMark("Notifikacije/Engleski.xml, mesto 9: tabela ima samo 8 unosa; podsetnik preskocen"));
 }
 
 TEST_F(Podsetnici, SwitchedOffPlansNothing) {

@@ -30,7 +30,8 @@ TEST_P(BottomRow, SpreadsFiveButtonsOverTheScreenOrItsCentredSquare) {
     g.frames(1);
     const char* names[] = {"DugmeSobaIgra", "DugmeDressUp", "DugmeKuhinja", "DugmeKupatilo", "DugmeSpavacaSoba"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(g.find(names[i])->transform().position().x, GetParam().first + GetParam().step * i, 1e-3) << names[i];
+        EXPECT_NEAR(g.find(names[i])->transform().position().x, GetParam().first + GetParam().step * i, 1e-3)
+            << names[i];
         EXPECT_NEAR(g.find("Iznad0")->transform().position().x, GetParam().first, 1e-3);
         // Each button can be tapped where it is drawn.
         ASSERT_TRUE(g.screenPoint(names[i]));
@@ -60,7 +61,6 @@ TEST(RoomButtons, StoreTheKitchenAndBathroomKeysAndWriteTheTutorialKey) {
 
 // ---- the main screen's buttons, the bedroom lamp, the start-up restore, the songs ----------
 
-
 namespace {
 
 using F = game::KontrolaMackeFlags;
@@ -84,7 +84,11 @@ struct MainScreen : ::testing::Test {
     bool dark() { return g.engine().ambient.r < 0.9f; }
     int pesma() {
         for (int i = 1; i <= 6; ++i)
-            if (g.engine().findIncludingInactive("Pesma" + std::to_string(i))->getComponent<engine::AudioSource>()->isPlaying()) return i;
+            if (g.engine()
+                    .findIncludingInactive("Pesma" + std::to_string(i))
+                    ->getComponent<engine::AudioSource>()
+                    ->isPlaying())
+                return i;
         return 0;
     }
     int macka() { return g.find("MackaCela")->getComponent<engine::Animator>()->getInteger("MackaAnimacija"); }

@@ -19,7 +19,8 @@ struct PianoRoom : PianoFixture, ::testing::Test {
 
 TEST_F(PianoRoom, OpeningHidesTheMainButtonsAndTheCatsTouchAndHoldsHerInADancePose) {
     EXPECT_TRUE(F::klavirSoba);
-    for (const char* bar : {"DugmiciDole", "DugmiciLevo", "DugmiciDesno", "KontrolaMacke"}) EXPECT_FALSE(g.find(bar)) << bar;
+    for (const char* bar : {"DugmiciDole", "DugmiciLevo", "DugmiciDesno", "KontrolaMacke"})
+        EXPECT_FALSE(g.find(bar)) << bar;
     EXPECT_TRUE(g.find("CloseSviranjeDuggme"));
     const int pose = anim->getInteger("MackaAnimacija");
     EXPECT_TRUE(pose == 100 || pose == 101) << pose;
@@ -197,7 +198,8 @@ TEST_F(PianoRoom, CloseLeavesTheRoomAsTheBackKeyDoesAndTheButtonUnderItStaysUnto
     // The settings button sits where the close button was: the same tap did not open them.
     EXPECT_TRUE(g.find("DugmeSettings"));
     EXPECT_FALSE(F::AktivanSettingsEkran);
-    for (const char* bar : {"DugmiciDole", "DugmiciLevo", "DugmiciDesno", "KontrolaMacke"}) EXPECT_TRUE(g.find(bar)) << bar;
+    for (const char* bar : {"DugmiciDole", "DugmiciLevo", "DugmiciDesno", "KontrolaMacke"})
+        EXPECT_TRUE(g.find(bar)) << bar;
     EXPECT_TRUE(anim->enabled());
     EXPECT_EQ(anim->getInteger("MackaAnimacija"), 1);
     const engine::Vec3 home = g.find("MackaCela")->transform().localPosition();

@@ -40,12 +40,12 @@ protected:
         o.screen = screen;
         g = std::make_unique<harness::TestGame>(o);
         engine::Store& s = g->store();
-        for (const char* k : {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja",
-                              "EnergijaKupatilo"})
+        for (const char* k :
+             {"EnergijaSpavacaSoba", "EnergijaSobaIgra", "EnergijaSobaDress", "EnergijaKuhinja", "EnergijaKupatilo"})
             s.setInt(k, 80);
         s.setString("OstavljenDaSpava", "ne");
-        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                              "StaroVremeKuhinja", "StaroVremeKupatilo"})
+        for (const char* k : {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress", "StaroVremeKuhinja",
+                              "StaroVremeKupatilo"})
             game::upisiVreme(s, k, g->clock().now());
         if (sesija > 0) s.setInt("sesija", sesija);
         g->scene("glavna");

@@ -62,8 +62,9 @@ TEST_F(Screens, ANewInstallHasTheDesktopCatOffAndTwoTapsAlternate) {
     g.tap("DugmmeHead");
     EXPECT_EQ(g.store().getInt("KeepOnScreen"), 2);
     EXPECT_FALSE(shown("CheckOn"));
-    EXPECT_EQ(host->heard, (std::vector<std::string>{"PodesiChatHead UgasiHead", "PodesiChatHead UpaliHead",
-                                                     "PodesiChatHead UgasiHead"}));
+    EXPECT_EQ(
+        host->heard,
+        (std::vector<std::string>{"PodesiChatHead UgasiHead", "PodesiChatHead UpaliHead", "PodesiChatHead UgasiHead"}));
 }
 
 TEST_F(Screens, SignInAndOutShowByTheServicesAnswer) {
@@ -84,7 +85,8 @@ TEST_F(Screens, SettingsButtonsOpenTheirScreens) {
         const char* button;
         const char* panel;
     };
-    for (const Case c : {Case{"DuggmmeHowToPlay", "Ekran2"}, Case{"DugmmeShareContact", "Ekran3"}, Case{"DugmmeCredits", "Ekran9"}}) {
+    for (const Case c :
+         {Case{"DuggmmeHowToPlay", "Ekran2"}, Case{"DugmmeShareContact", "Ekran3"}, Case{"DugmmeCredits", "Ekran9"}}) {
         g.tap("DugmeSettings");
         ASSERT_TRUE(g.tap(c.button)) << c.button;
         g.frames(1);
@@ -132,7 +134,8 @@ TEST_F(Screens, ConfiguredPagesShowTheirButtonsAndOnlySafeAddressesCount) {
     EXPECT_FALSE(shown("2FollowUs"));
     g.tap("1FaceLike");
     g.tap("4MailUS");
-    EXPECT_EQ(host->heard, (std::vector<std::string>{"PodesiChatHead UgasiHead", "MoreGamesLink", "FaceLike", "MailUS"}));
+    EXPECT_EQ(host->heard,
+              (std::vector<std::string>{"PodesiChatHead UgasiHead", "MoreGamesLink", "FaceLike", "MailUS"}));
     // The rows shown close up under the title.
     EXPECT_GT(g.find("Red1")->transform().position().y, g.find("Red3")->transform().position().y);
     EXPECT_GT(g.find("Red3")->transform().position().y, g.find("Red4")->transform().position().y);

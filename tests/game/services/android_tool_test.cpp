@@ -33,7 +33,7 @@ protected:
     void answer(const std::string& op, const std::string& arg) { g.engine().send("AndroidObj", op, arg); }
     static std::string reply(const std::string& province, const std::string& city) {
         return R"({"code":0,"data":{"country":"中国","province":")" + province + R"(","city":")" + city +
-               R"(","ip":"1.2.3.4","server_time":"1"}})";
+            R"(","ip":"1.2.3.4","server_time":"1"}})";
     }
 };
 
@@ -82,9 +82,9 @@ TEST_F(Izdavac, AVideoAnswerByNumberOrByNameRunsTheCallbackStoredForItsTypeEvery
     answer("AdSuccessCallBack", "VideoClick");
     EXPECT_EQ(placeno, 2);
     g.engine().log().mark();
-    answer("AdSuccessCallBack", "2");     // nothing stored for KillAll
-    answer("AdSuccessCallBack", "9");     // no such type
-    answer("AdSuccessCallBack", "Video"); // neither a number nor a name
+    answer("AdSuccessCallBack", "2");      // nothing stored for KillAll
+    answer("AdSuccessCallBack", "9");      // no such type
+    answer("AdSuccessCallBack", "Video");  // neither a number nor a name
     answer("AdSuccessCallBack", "");
     EXPECT_EQ(placeno, 2);
     EXPECT_TRUE(g.logged("此委托没有数据2"));
@@ -118,7 +118,10 @@ TEST_F(Izdavac, TheMicrophoneAnswerGoesToItsOwnCallback) {
 
 TEST_F(Izdavac, TheSelfOpeningSwitchesTakeOnlyZeroOrOne) {
     AndroidTool& t = tool();
-    struct Case { const char* arg; bool from, to; };
+    struct Case {
+        const char* arg;
+        bool from, to;
+    };
     for (Case c : {Case{"1", false, true}, Case{"0", true, false}, Case{"2", true, true}, Case{"2", false, false},
                    Case{"", true, true}, Case{"01", false, false}}) {
         SCOPED_TRACE(c.arg);
@@ -137,7 +140,10 @@ TEST_F(Izdavac, EachStoreShowsItsOwnButtonsAndEveryAnswerLooksUpAgain) {
     engine::GameObject* b[4];
     for (int i = 0; i < 4; ++i) b[i] = &g.engine().createObject("StoreDugme" + std::to_string(i));
     tool().AddBtn(b[0], b[1], b[2], b[3]);
-    struct Case { const char* store; bool yinSi, more, quit, keFu; };
+    struct Case {
+        const char* store;
+        bool yinSi, more, quit, keFu;
+    };
     for (Case c : {Case{"OPPO", true, true, false, true}, Case{"VIVO", true, false, false, true},
                    Case{"HUAWEI", true, false, true, false}, Case{"HONOR", true, false, false, false},
                    Case{"XIAOMI", true, false, false, false}, Case{"NONE", false, false, false, false}}) {
@@ -184,7 +190,9 @@ TEST_F(Izdavac, TheChestAnswersOpenThePromptWithOrWithoutAnAd) {
     g.scene("glavna");
     g.frames(1);
     tool();
-    auto shown = [] { return game::CheckTouch::Instance && game::CheckTouch::Instance->gameObject().activeInHierarchy(); };
+    auto shown = [] {
+        return game::CheckTouch::Instance && game::CheckTouch::Instance->gameObject().activeInHierarchy();
+    };
     answer("AdChestCallBack", "1");
     answer("AdChestCallBack", "zero");
     g.frames(1);
@@ -203,7 +211,10 @@ TEST_F(Izdavac, TheChestAnswersOpenThePromptWithOrWithoutAnAd) {
 // ---- the shield ----------------------------------------------------------------------
 
 TEST_F(Izdavac, TheLookupDecidesTheShieldByCityAndProvince) {
-    struct Case { std::string body; bool before, after; };
+    struct Case {
+        std::string body;
+        bool before, after;
+    };
     const Case cases[] = {
         {reply("北京市", "北京市"), false, true},
         {reply("上海市", "上海市"), false, true},

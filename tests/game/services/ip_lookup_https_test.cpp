@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string odgovor(const std::string& province, const std::string& city) {
     return R"({"code":0,"data":{"country":"中国","province":")" + province + R"(","city":")" + city +
-           R"(","ip":"10.0.0.1","server_time":"2026-12-26 10:00:00"}})";
+        R"(","ip":"10.0.0.1","server_time":"2026-12-26 10:00:00"}})";
 }
 
 struct Ishod {
@@ -56,7 +56,10 @@ Ishod pretrazi(tls_test::TlsServer& server, bool before) {
 }
 
 TEST(IpLookupHttps, TheCityDecidesTheShieldAndTheProvinceOfGuangdongLeavesIt) {
-    struct Case { std::string province, city; bool before, after; };
+    struct Case {
+        std::string province, city;
+        bool before, after;
+    };
     for (const Case& c : {Case{"北京市", "北京市", false, true}, Case{"四川省", "成都市", true, false},
                           Case{"广东省", "广州市", false, false}, Case{"广东省", "成都市", true, true}}) {
         SCOPED_TRACE(c.city);
@@ -68,7 +71,11 @@ TEST(IpLookupHttps, TheCityDecidesTheShieldAndTheProvinceOfGuangdongLeavesIt) {
 }
 
 TEST(IpLookupHttps, FailuresTurnTheShieldOnAndNeverHoldAFrame) {
-    struct Case { const char* what; tls_test::ServerOptions o; double atLeast, atMost; };
+    struct Case {
+        const char* what;
+        tls_test::ServerOptions o;
+        double atLeast, atMost;
+    };
     tls_test::ServerOptions sporo{odgovor("四川省", "成都市")};
     sporo.delaySeconds = 3;
     tls_test::ServerOptions nikad;

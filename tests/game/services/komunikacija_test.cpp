@@ -55,7 +55,10 @@ TEST_F(Most, IsMadeInTheFirstSceneAndKeptAcrossSceneLoads) {
 // "ima" sets a host flag; any other text clears it; a missing or non-text argument changes
 // nothing and says so once.
 TEST_F(Most, OnlyImaSetsAHostFlag) {
-    struct Case { const char* op; bool* flag; };
+    struct Case {
+        const char* op;
+        bool* flag;
+    };
     for (Case c : {Case{"ProverioNet", &K::ImaNet}, Case{"ProverioVideoReklame", &K::imaVideoReklame},
                    Case{"ImaSamoAdMobVideo", &K::imaAdMobVideo}}) {
         SCOPED_TRACE(c.op);
@@ -68,8 +71,8 @@ TEST_F(Most, OnlyImaSetsAHostFlag) {
         }
         send(c.op, "ima");
         g.engine().log().mark();
-        g.engine().send("Komunikacija", c.op);      // no argument
-        g.engine().send("Komunikacija", c.op, 1);   // a number
+        g.engine().send("Komunikacija", c.op);     // no argument
+        g.engine().send("Komunikacija", c.op, 1);  // a number
         EXPECT_TRUE(*c.flag);
         EXPECT_EQ(g.engine().log().sinceMark().size(), 2u);
     }

@@ -29,7 +29,8 @@ EVP_PKEY* makeKey() {
 X509* makeCert(EVP_PKEY* key, const std::string& name) {
     X509* x = X509_new();
     X509_set_version(x, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(x), static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+    ASN1_INTEGER_set(X509_get_serialNumber(x),
+                     static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
     X509_gmtime_adj(X509_getm_notBefore(x), -3600);
     X509_gmtime_adj(X509_getm_notAfter(x), 3600 * 24);
     X509_set_pubkey(x, key);
@@ -41,7 +42,8 @@ X509* makeCert(EVP_PKEY* key, const std::string& name) {
     X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
     const bool ip = name.find_first_not_of("0123456789.") == std::string::npos;
     const std::string san = (ip ? "IP:" : "DNS:") + name;
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, san.c_str()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (auto [nid, value] :
+         {std::pair{NID_subject_alt_name, san.c_str()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* e = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         X509_add_ext(x, e, -1);
         X509_EXTENSION_free(e);
@@ -57,7 +59,8 @@ TlsServer::TlsServer(ServerOptions o) : o_(std::move(o)) {
     X509* cert = makeCert(key, o_.certName);
     static std::atomic<int> counter{0};
     caFile_ = (std::filesystem::temp_directory_path() /
-               ("maca-test-ca-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".pem")).string();
+               ("maca-test-ca-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".pem"))
+                  .string();
     FILE* f = std::fopen(caFile_.c_str(), "w");
     PEM_write_X509(f, cert);
     std::fclose(f);
@@ -120,8 +123,10 @@ void TlsServer::serve() {
             if (sp != std::string::npos) lastPath_ = req.substr(sp + 1, req.find(' ', sp + 1) - sp - 1);
             const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(o_.delaySeconds);
             while (!stop_ && std::chrono::steady_clock::now() < until) usleep(10000);
-            const std::string reply = "HTTP/1.1 " + std::to_string(o_.status) + " X\r\nContent-Type: application/json\r\n"
-                                      "Content-Length: " + std::to_string(o_.body.size()) + "\r\nConnection: close\r\n\r\n" + o_.body;
+            const std::string reply = "HTTP/1.1 " + std::to_string(o_.status) +
+                " X\r\nContent-Type: application/json\r\n"
+                "Content-Length: " +
+                std::to_string(o_.body.size()) + "\r\nConnection: close\r\n\r\n" + o_.body;
             SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
             SSL_shutdown(ssl);
         }

@@ -12,8 +12,8 @@ namespace tls_test {
 struct ServerOptions {
     std::string body = "{}";
     int status = 200;
-    double delaySeconds = 0;      // before the reply is written
-    bool neverAnswer = false;     // accepts the connection and says nothing
+    double delaySeconds = 0;             // before the reply is written
+    bool neverAnswer = false;            // accepts the connection and says nothing
     std::string certName = "127.0.0.1";  // an IP address or a DNS name
 };
 

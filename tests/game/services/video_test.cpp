@@ -53,7 +53,9 @@ TEST_F(Video, TheClipWatchedToTheEndPaysOnePotionAndClosesTheDialog) {
     ASSERT_TRUE(clip);
     ASSERT_GE(clip->pesma(), 0);
     EXPECT_TRUE(clip->pesme[static_cast<std::size_t>(clip->pesma())]->isPlaying());
-    EXPECT_GT(g.engine().system<engine::AudioSystem>()->effectiveVolume(*clip->pesme[static_cast<std::size_t>(clip->pesma())]), 0);
+    EXPECT_GT(g.engine().system<engine::AudioSystem>()->effectiveVolume(
+                  *clip->pesme[static_cast<std::size_t>(clip->pesma())]),
+              0);
     g.wait(5);
     EXPECT_EQ(g.find("/NagradniSnimak/Odbrojavanje/Broj")->getComponent<engine::TextRenderer>()->text, "10");
     // Nothing below the clip hears a touch.
@@ -120,7 +122,10 @@ TEST_F(Video, APayoutAfterTheDialogWasClosedStillPays) {
 }
 
 TEST_F(Video, TimeStandsStillUnderEitherDialogAndComesBackEveryWayOut) {
-    struct Case { const char* panel; const char* button; };
+    struct Case {
+        const char* panel;
+        const char* button;
+    };
     for (Case c : {Case{"WatchVideoEkran", "WatchVideoCloseDuggme"}, Case{"WatchedVideoEkran", "OKDuggme"},
                    Case{"WatchedVideoEkran", "WatchVideoCloseDuggme"}, Case{"WatchVideoEkran", nullptr},
                    Case{"WatchedVideoEkran", nullptr}}) {
@@ -188,7 +193,10 @@ struct Placements : ::testing::Test {
 };
 
 TEST_F(Placements, EachMomentIsToldEveryTimeItsScreenShowsShieldOrNot) {
-    struct Case { const char* type; const char* method; };
+    struct Case {
+        const char* type;
+        const char* method;
+    };
     for (bool shield : {false, true}) {
         game::AndroidTool::single(g.engine()).ShieldAddress = shield;
         for (Case c : {Case{"GameStart", "OnGameStart"}, Case{"Pause", "OnPause"}, Case{"BackMain", "OnBackMain"},
@@ -243,7 +251,11 @@ TEST_F(Placements, TheArrowsHideWhereTheTextSaysI) {
 }
 
 TEST(NativeAd, TheLargeImageKeepsItsShapeWithinTheLimits) {
-    struct Case { float sirina, visina, odnos; bool dijalog; float w, h; };
+    struct Case {
+        float sirina, visina, odnos;
+        bool dijalog;
+        float w, h;
+    };
     for (Case c : {Case{5, 10, 2.0f, false, 4.6f, 2.3f}, Case{5, 10, 0.5f, false, 2.0f, 4.0f},
                    Case{8, 10, 0.5f, true, 2.5f, 5.0f}, Case{5, 10, 0, false, 4.6f, 0}}) {
         const game::RasporedNativa r = game::rasporediNativ(c.sirina, c.visina, c.odnos, c.dijalog);

@@ -31,7 +31,7 @@ struct Boredom : Talking {
 
 TEST_F(Boredom, TheFirstNeedInOrderIsShownAndTheRoomButtonPulsesOnlyTheFirstTime) {
     g.store().deleteKey("KuhinjaDugme");
-    potrebe().energijaKuhinja = 10;  // hungry
+    potrebe().energijaKuhinja = 10;   // hungry
     potrebe().energijaKupatilo = 10;  // and dirty
     F::GladnaMacka = F::TraziDaSeKupa = true;
     g.frames(2);

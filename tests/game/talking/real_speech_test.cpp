@@ -58,7 +58,10 @@ double medianPitch(const std::vector<float>& s, int rate) {
                 b += double(x[k + lag]) * x[k + lag];
             }
             const double r = num / std::sqrt(a * b + 1e-12);
-            if (r > best) { best = r; bestLag = lag; }
+            if (r > best) {
+                best = r;
+                bestLag = lag;
+            }
         }
         if (best > 0.6 && bestLag > 0) pitches.push_back(double(rate) / bestLag);
     }

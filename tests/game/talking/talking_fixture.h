@@ -27,7 +27,8 @@ struct Talking : ::testing::Test {
 
     void SetUp() override {
         auto* audio = g.engine().system<engine::AudioSystem>();
-        mic = &static_cast<engine::ScriptedMicrophone&>(audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
+        mic = &static_cast<engine::ScriptedMicrophone&>(
+            audio->setMicrophoneBackend(std::make_unique<engine::ScriptedMicrophone>()));
         g.store().setString("DozvolaMikrofona", "da");  // the player allowed the microphone
         glavna_fixture::otvori(g);
         g.find("PokretacSlusanja")->setActive(false);
@@ -47,7 +48,8 @@ struct Talking : ::testing::Test {
     // A voice-like loud tone (about 0.3 mean absolute level), then nothing.
     static std::vector<float> glas(double sekundi, float amp = 0.5f, double hz = 220) {
         std::vector<float> s(static_cast<std::size_t>(sekundi * 44100));
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = amp * static_cast<float>(std::sin(2 * M_PI * hz * i / 44100.0));
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = amp * static_cast<float>(std::sin(2 * M_PI * hz * i / 44100.0));
         return s;
     }
     void reci(double sekundi) { mic->queue(glas(sekundi), 44100); }

@@ -20,9 +20,9 @@ using namespace mastermind;
 
 void Galavana::describe(engine::Describe<Galavana>& d) {
     MACA_FIELDS(d, tackica1x, tackica1y, razlikamalax, razlikamalay, razlikavelikay, dugmiciboje, prefabovi,
-                TatkoLinija, TatkoZaKombinaciju, ParentZaTackice, CrnaTackaPrefab, BelaTackaPrefab, DugmeOK,
-                DugmePauza, HolderPauza, KrajHolder, KrajHolder2, Tabla, skor, ScoreText, HighScoreText,
-                ScoreText2, HighScoreText2, KodNaPanelu, YouWon, YouLost, DugmePomoc, Objasnjenje, pocetni);
+                TatkoLinija, TatkoZaKombinaciju, ParentZaTackice, CrnaTackaPrefab, BelaTackaPrefab, DugmeOK, DugmePauza,
+                HolderPauza, KrajHolder, KrajHolder2, Tabla, skor, ScoreText, HighScoreText, ScoreText2, HighScoreText2,
+                KodNaPanelu, YouWon, YouLost, DugmePomoc, Objasnjenje, pocetni);
     MACA_OPS(d, OceniRed);
 }
 
@@ -50,7 +50,8 @@ void Galavana::start() {
     for (int& k : kombinacija) k = std::clamp(k, 0, kBoja - 1);
 
     for (int i = 0; i < kMesta; ++i) {
-        engine::GameObject* sablon = kombinacija[i] < static_cast<int>(prefabovi.size()) ? prefabovi[kombinacija[i]] : nullptr;
+        engine::GameObject* sablon = kombinacija[i] < static_cast<int>(prefabovi.size()) ? prefabovi[kombinacija[i]]
+                                                                                         : nullptr;
         if (!sablon || !TatkoZaKombinaciju) continue;
         engine::GameObject* k = e.instantiate(*sablon, TatkoZaKombinaciju);
         k->setName("KodKugla" + std::to_string(i));
@@ -60,9 +61,7 @@ void Galavana::start() {
     if (DugmeOK) DugmeOK->setActive(false);
 }
 
-int Galavana::sekundeIgre() const {
-    return static_cast<int>(std::floor(engine().time().time - pocetak_ + 1e-9));
-}
+int Galavana::sekundeIgre() const { return static_cast<int>(std::floor(engine().time().time - pocetak_ + 1e-9)); }
 
 void Galavana::zvuk(int i) { engine().send("ZvuciMaster", ZvuciMaster::Op::PustiZvuk, i); }
 
@@ -77,7 +76,8 @@ void Galavana::update() {
         e.time().timeScale = 0;
         if (HolderPauza) HolderPauza->setActive(true);
     } else if (e.input().getMouseButtonUp(0) && !pokriveno_ && !pauza && !pomoc && !rezultatPrikazan()) {
-        const std::string ime = RaycastFunct(e, e.mainCamera(), e.input().mousePosition(), std::numeric_limits<float>::max());
+        const std::string ime = RaycastFunct(e, e.mainCamera(), e.input().mousePosition(),
+                                             std::numeric_limits<float>::max());
         if (!ime.empty()) pritisnuto(ime);
     } else if (!pokriveno_ && !pauza && !pomoc && !rezultatPrikazan()) {
         tastatura();
@@ -254,7 +254,9 @@ engine::Routine Galavana::poraz() {
     engine::Store* s = e.store();
     if (DugmeOK) DugmeOK->setActive(false);
     for (std::size_t i = 0; i < KodNaPanelu.size() && i < kMesta; ++i) {
-        engine::GameObject* sablon = prefabovi.size() > static_cast<std::size_t>(kombinacija[i]) ? prefabovi[kombinacija[i]] : nullptr;
+        engine::GameObject* sablon = prefabovi.size() > static_cast<std::size_t>(kombinacija[i])
+            ? prefabovi[kombinacija[i]]
+            : nullptr;
         auto* slika = sablon ? sablon->getComponent<engine::SpriteRenderer>() : nullptr;
         if (KodNaPanelu[i] && slika) KodNaPanelu[i]->sprite = slika->sprite;
     }

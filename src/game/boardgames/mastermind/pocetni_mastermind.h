@@ -21,7 +21,7 @@ public:
     std::string rez;
     engine::GameObject* Tutorijal = nullptr;
     engine::GameObject* Master = nullptr;
-    engine::GameObject* Meni = nullptr;  // the menu's own panel, hidden when something else opens
+    engine::GameObject* Meni = nullptr;           // the menu's own panel, hidden when something else opens
     engine::GameObject* NajboljiPanel = nullptr;  // the best total, over the menu
     engine::TextRenderer* NajboljiText = nullptr;
 

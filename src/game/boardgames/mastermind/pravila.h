@@ -5,9 +5,9 @@
 
 namespace game::mastermind {
 
-inline constexpr int kBoja = 6;     // colours to choose from
-inline constexpr int kMesta = 4;    // balls in a code and in a row
-inline constexpr int kRedova = 8;   // rows on the board
+inline constexpr int kBoja = 6;    // colours to choose from
+inline constexpr int kMesta = 4;   // balls in a code and in a row
+inline constexpr int kRedova = 8;  // rows on the board
 inline constexpr int kNajviseBodova = 999999;
 
 struct Odgovor {

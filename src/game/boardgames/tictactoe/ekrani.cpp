@@ -18,9 +18,7 @@ void naEkran(engine::Engine& e, const char* broj) { e.send("GLAVNI", GlavnaSve::
 
 // ---- GamePlay ----
 
-void GamePlay::describe(engine::Describe<GamePlay>& d) {
-    MACA_FIELDS(d, Manager, DugmeZvuk);
-}
+void GamePlay::describe(engine::Describe<GamePlay>& d) { MACA_FIELDS(d, Manager, DugmeZvuk); }
 
 void GamePlay::start() {
     if (Manager) Manager->setActive(true);
@@ -143,9 +141,7 @@ void IksOksTeme::PrimeniTemu(int tema) {
 
 // ---- TemeSkripta ----
 
-void TemeSkripta::describe(engine::Describe<TemeSkripta>& d) {
-    MACA_FIELDS(d, Kartice, Okvir, Teme, DugmeZvuk);
-}
+void TemeSkripta::describe(engine::Describe<TemeSkripta>& d) { MACA_FIELDS(d, Kartice, Okvir, Teme, DugmeZvuk); }
 
 void TemeSkripta::onEnable() {
     press_ = {};

@@ -60,7 +60,7 @@ private:
 class IksOksTeme : public engine::Component {
 public:
     static constexpr const char* kKljuc = "IksOksTema";
-    std::vector<std::string> slikeX, slikeO;             // per theme
+    std::vector<std::string> slikeX, slikeO;                  // per theme
     std::vector<engine::SpriteRenderer*> ZnakoviX, ZnakoviO;  // every picture of a mark in the scene
     static void describe(engine::Describe<IksOksTeme>& d);
     void start() override;

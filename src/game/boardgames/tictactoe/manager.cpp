@@ -29,16 +29,16 @@ void prikazi(engine::GameObject* o, bool da) {
 }  // namespace
 
 void Manager::describe(engine::Describe<Manager>& d) {
-    MACA_FIELDS(d, PoljaXPolja, PoljaYPolja, Linije, Tezine, Obelezi, Rezultati, Poruka, PobedioText,
-                NereshenoText, PorukaX, PorukaY, Multiplayer, GornjiSingle, GornjiMulti, zvukPotez,
-                zvukPobedioSi, zvukIzgubioSi, DugmeZvuk, ZvukEasy, ZvukMedium, ZvukHard);
+    MACA_FIELDS(d, PoljaXPolja, PoljaYPolja, Linije, Tezine, Obelezi, Rezultati, Poruka, PobedioText, NereshenoText,
+                PorukaX, PorukaY, Multiplayer, GornjiSingle, GornjiMulti, zvukPotez, zvukPobedioSi, zvukIzgubioSi,
+                DugmeZvuk, ZvukEasy, ZvukMedium, ZvukHard);
     MACA_OPS(d, Resetuj, UcitajStatistiku);
 }
 
 std::array<int*, 15> Manager::brojaci() {
-    return {&brojPobedaX,       &brojPobedaO,       &brojNereseno,       &brojPobedaXEasy,   &brojPobedaOEasy,
-            &brojNeresenoEasy,  &brojPobedaXMedium, &brojPobedaOMedium,  &brojNeresenoMedium, &brojPobedaXHard,
-            &brojPobedaOHard,   &brojNeresenoHard,  &brojPobedaXExpert,  &brojPobedaOExpert, &brojNeresenoExpert};
+    return {&brojPobedaX,      &brojPobedaO,       &brojNereseno,      &brojPobedaXEasy,    &brojPobedaOEasy,
+            &brojNeresenoEasy, &brojPobedaXMedium, &brojPobedaOMedium, &brojNeresenoMedium, &brojPobedaXHard,
+            &brojPobedaOHard,  &brojNeresenoHard,  &brojPobedaXExpert, &brojPobedaOExpert,  &brojNeresenoExpert};
 }
 
 void Manager::onEnable() { press_ = {}; }
@@ -75,7 +75,8 @@ void Manager::oznaci(int tezina) {
     if (!Obelezi || tezina < 1 || tezina > static_cast<int>(Tezine.size()) || !Tezine[tezina - 1]) return;
     engine::GameObject* dugme = Tezine[tezina - 1];
     float sirina = 0;
-    if (auto* sr = dugme->getComponent<engine::SpriteRenderer>()) sirina = sr->size.x * dugme->transform().lossyScale().x;
+    if (auto* sr = dugme->getComponent<engine::SpriteRenderer>())
+        sirina = sr->size.x * dugme->transform().lossyScale().x;
     Obelezi->transform().setPosition(dugme->transform().position());
     engine::Vec3 s = Obelezi->transform().localScale();
     s.x = sirina + 0.6f;

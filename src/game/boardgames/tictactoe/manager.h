@@ -70,7 +70,9 @@ private:
     void potezBota();
     void kraj(int rezultat, int linija);
     void oznaci(int tezina);
-    void pusti(engine::AudioSource* z) { if (z) z->play(); }
+    void pusti(engine::AudioSource* z) {
+        if (z) z->play();
+    }
     engine::Routine redBota();
     ButtonPress press_;
 };

@@ -18,8 +18,7 @@ void prikazi(engine::GameObject* o, bool da) {
 
 void Manager2P::describe(engine::Describe<Manager2P>& d) {
     MACA_FIELDS(d, PoljaXPolja, PoljaYPolja, Linije, TurnZnakX, TurnZnakY, Rezultati, Poruka, PobedioText,
-                NereshenoText, PorukaX, PorukaY, Singleplayer, SingleGornji, GornjiMulti, zvukPotez,
-                DugmeZvuk);
+                NereshenoText, PorukaX, PorukaY, Singleplayer, SingleGornji, GornjiMulti, zvukPotez, DugmeZvuk);
     MACA_OPS(d, Resetuj, UcitajStatistiku);
 }
 

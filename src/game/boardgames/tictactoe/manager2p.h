@@ -50,7 +50,9 @@ private:
     void prikaziZnakove();
     void prikaziRezultate();
     void rezultat(int r, int linija);
-    void pusti(engine::AudioSource* z) { if (z) z->play(); }
+    void pusti(engine::AudioSource* z) {
+        if (z) z->play();
+    }
     ButtonPress press_;
 };
 

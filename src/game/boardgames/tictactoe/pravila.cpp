@@ -23,8 +23,7 @@ constexpr int kCentar[5] = {0, 0, 29, 9, 9};
 constexpr int kUglovi[5] = {0, 0, 0, 9, -1};
 
 // The bot's scan: row 0, column 0, row 1, column 1, row 2, column 2, then the two diagonals.
-constexpr int kSken[8][3] = {{0, 1, 2}, {0, 3, 6}, {3, 4, 5}, {1, 4, 7},
-                             {6, 7, 8}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+constexpr int kSken[8][3] = {{0, 1, 2}, {0, 3, 6}, {3, 4, 5}, {1, 4, 7}, {6, 7, 8}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
 
 // The first line scanned where `moj` has two marks more than `tudj` (two and an empty cell):
 // its empty cell, or -1.
@@ -68,29 +67,28 @@ int potezBota(Tabla& t, int tezina, Izvor& izvor, Pravilo* koje) {
     for (Pravilo p : kRedosled[tezina - 1]) {
         int c = -1;
         switch (p) {
-        case Pravilo::Napad:
-            if (izvor.od0do99() > kNapad[tezina]) c = dvaURedu(t, kO, kX);
-            break;
-        case Pravilo::Odbrana:
-            if (izvor.od0do99() > kOdbrana[tezina]) c = dvaURedu(t, kX, kO);
-            break;
-        case Pravilo::Centar:
-            if (izvor.od0do99() > kCentar[tezina] && t[4] == kPrazno) c = 4;
-            break;
-        case Pravilo::Uglovi: {
-            const int r = izvor.od0do99();
-            if (r > kUglovi[tezina]) c = uglovi(t, r);
-            break;
-        }
-        case Pravilo::Nasumicno: {
-            int prazna[9], n = 0;
-            for (int i = 0; i < 9; ++i)
-                if (t[i] == kPrazno) prazna[n++] = i;
-            if (n > 0) c = prazna[izvor.jedanOd(n)];
-            break;
-        }
-        case Pravilo::Nista:
-            break;
+            case Pravilo::Napad:
+                if (izvor.od0do99() > kNapad[tezina]) c = dvaURedu(t, kO, kX);
+                break;
+            case Pravilo::Odbrana:
+                if (izvor.od0do99() > kOdbrana[tezina]) c = dvaURedu(t, kX, kO);
+                break;
+            case Pravilo::Centar:
+                if (izvor.od0do99() > kCentar[tezina] && t[4] == kPrazno) c = 4;
+                break;
+            case Pravilo::Uglovi: {
+                const int r = izvor.od0do99();
+                if (r > kUglovi[tezina]) c = uglovi(t, r);
+                break;
+            }
+            case Pravilo::Nasumicno: {
+                int prazna[9], n = 0;
+                for (int i = 0; i < 9; ++i)
+                    if (t[i] == kPrazno) prazna[n++] = i;
+                if (n > 0) c = prazna[izvor.jedanOd(n)];
+                break;
+            }
+            case Pravilo::Nista: break;
         }
         if (c >= 0) {
             t[c] = kO;

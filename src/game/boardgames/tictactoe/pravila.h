@@ -20,8 +20,8 @@ bool puna(const Tabla& t);
 class Izvor {
 public:
     virtual ~Izvor() = default;
-    virtual int od0do99() = 0;          // an integer in 0..99
-    virtual int jedanOd(int n) = 0;     // an integer in 0..n-1
+    virtual int od0do99() = 0;       // an integer in 0..99
+    virtual int jedanOd(int n) = 0;  // an integer in 0..n-1
 };
 
 enum class Pravilo { Napad, Odbrana, Centar, Uglovi, Nasumicno, Nista };

@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
-namespace engine { class Store; }
+namespace engine {
+class Store;
+}
 
 namespace game::iksoks {
 
@@ -14,7 +16,8 @@ inline constexpr const char* kTezine[5] = {"", "Easy", "Medium", "Hard", "Expert
 // The fifteen one-player keys: X (the player), O (the bot), draws; the total first, then each
 // difficulty in turn.
 std::array<std::string, 15> kljuceviJednog();
-inline const std::array<std::string, 3> kKljuceviDvojice = {"brojPobedaXMulti", "brojPobedaOMulti", "brojNeresenoMulti"};
+inline const std::array<std::string, 3> kKljuceviDvojice = {"brojPobedaXMulti", "brojPobedaOMulti",
+                                                            "brojNeresenoMulti"};
 
 // Reads the keys into `v`, or writes them all as 0 when the first is missing.
 template <std::size_t N>

@@ -12,8 +12,9 @@ void citajUlazTable(engine::Engine& e, ButtonPress& press, const engine::GameObj
         pritisnuto(ime);
         return;
     }
-    static constexpr engine::Key kPolja[9] = {engine::Key::Q, engine::Key::W, engine::Key::E, engine::Key::A, engine::Key::S,
-                                              engine::Key::D, engine::Key::Z, engine::Key::X, engine::Key::C};
+    static constexpr engine::Key kPolja[9] = {engine::Key::Q, engine::Key::W, engine::Key::E,
+                                              engine::Key::A, engine::Key::S, engine::Key::D,
+                                              engine::Key::Z, engine::Key::X, engine::Key::C};
     const bool porukaPrikazana = poruka && poruka->activeInHierarchy();
     for (int c = 0; c < 9; ++c)
         if (e.input().getKeyUp(kPolja[c]) && !porukaPrikazana) pritisnuto("Polje" + std::to_string(c));

@@ -31,9 +31,7 @@ std::string ArcadeDugmici::dugme(engine::Engine& e) {
 
 // ---- KrajIgrice ----
 
-void KrajIgrice::describe(engine::Describe<KrajIgrice>& d) {
-    MACA_FIELDS(d, rez, KojaIgrica, imeIgre, klik);
-}
+void KrajIgrice::describe(engine::Describe<KrajIgrice>& d) { MACA_FIELDS(d, rez, KojaIgrica, imeIgre, klik); }
 
 void KrajIgrice::start() {
     if (!imeIgre.empty()) arcade::posaljiAkoPostoji(engine(), "Komunikacija", "FlurryDogadjaj", imeIgre);
@@ -94,10 +92,8 @@ void PauseScript::describe(engine::Describe<PauseScript>& d) {
 void PauseScript::lateUpdate() {
     engine::Engine& e = engine();
     if (!e.input().getKeyUp(engine::Key::Back)) return;
-    if (arcade::reklamaPreko())
-        arcade::skloniReklamu(e);
-    else
-        Resume();
+    if (arcade::reklamaPreko()) arcade::skloniReklamu(e);
+    else Resume();
 }
 
 void PauseScript::update() {

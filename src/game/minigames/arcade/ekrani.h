@@ -26,8 +26,8 @@ private:
 class KrajIgrice : public engine::Component {
 public:
     std::string rez;
-    int KojaIgrica = 0;    // the game's leaderboard
-    std::string imeIgre;  // the analytics event sent when the screen first shows
+    int KojaIgrica = 0;                   // the game's leaderboard
+    std::string imeIgre;                  // the analytics event sent when the screen first shows
     engine::AudioSource* klik = nullptr;  // heard when a button acts (optional)
 
     static void describe(engine::Describe<KrajIgrice>& d);
@@ -51,7 +51,7 @@ public:
 class PauseScript : public engine::Component {
 public:
     std::string rez;
-    engine::GameObject* HUD = nullptr;   // the game's in-game interface, hidden while paused
+    engine::GameObject* HUD = nullptr;  // the game's in-game interface, hidden while paused
     bool landscape = false;
     engine::GameObject* Crno = nullptr;  // black cover shown while a landscape game turns back
     engine::AudioSource* klik = nullptr;

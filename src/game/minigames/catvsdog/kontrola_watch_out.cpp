@@ -22,9 +22,9 @@ void pokazi(engine::GameObject* o, bool on) {
 }  // namespace
 
 void KontrolaWatchOut::describe(engine::Describe<KontrolaWatchOut>& d) {
-    MACA_FIELDS(d, Levo, Desno, Delovi, LevoVeliki, BrojKlikaLevo, BrojKlikaDesno, broj, Brojka, Brzina,
-                Mnozi, Kraj, Boje, BojaPoRedu, Belo, Sivo, Belo2, Sivo2, PrvaPozadina, DrugaPozadina, prva,
-                GameOver, Jump, ScoreText, HighscoreText, KrajEkran, PauzaEkran, HUD);
+    MACA_FIELDS(d, Levo, Desno, Delovi, LevoVeliki, BrojKlikaLevo, BrojKlikaDesno, broj, Brojka, Brzina, Mnozi, Kraj,
+                Boje, BojaPoRedu, Belo, Sivo, Belo2, Sivo2, PrvaPozadina, DrugaPozadina, prva, GameOver, Jump,
+                ScoreText, HighscoreText, KrajEkran, PauzaEkran, HUD);
     MACA_OPS(d, KrajJedne, Poginuo, palimPauzu, PAUSE, PustiLevoVeliki, PustiDesnoVeliki);
 }
 

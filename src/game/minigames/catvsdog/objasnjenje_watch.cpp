@@ -48,9 +48,18 @@ void ObjasnjenjeWatch::pauza() {
 
 void ObjasnjenjeWatch::korak(const std::string& ime) {
     switch (stanje) {
-        case 0: pokazi(Sredina, false); pokazi(Desno, true); break;
-        case 1: pokazi(Desno, false); pokazi(Levo, true); break;
-        case 2: pokazi(Levo, false); pokazi(Tap, true); break;
+        case 0:
+            pokazi(Sredina, false);
+            pokazi(Desno, true);
+            break;
+        case 1:
+            pokazi(Desno, false);
+            pokazi(Levo, true);
+            break;
+        case 2:
+            pokazi(Levo, false);
+            pokazi(Tap, true);
+            break;
         default:
             if (ime == "PauzaDugme") {
                 if (kontrola) kontrola->PAUSE();

@@ -12,7 +12,7 @@ public:
     engine::GameObject* Desno = nullptr;
     engine::GameObject* Levo = nullptr;
     engine::GameObject* Tap = nullptr;
-    engine::GameObject* Kontrola = nullptr;    // the game, switched on when the hints end
+    engine::GameObject* Kontrola = nullptr;  // the game, switched on when the hints end
     KontrolaWatchOut* kontrola = nullptr;
     int stanje = 0;
 

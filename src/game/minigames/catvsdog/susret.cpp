@@ -5,9 +5,7 @@
 
 namespace game {
 
-void TriggerMali::describe(engine::Describe<TriggerMali>& d) {
-    MACA_FIELDS(d, Efekat, Sprajt);
-}
+void TriggerMali::describe(engine::Describe<TriggerMali>& d) { MACA_FIELDS(d, Efekat, Sprajt); }
 
 void TriggerMali::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name().find("Veliki") == std::string::npos) return;
@@ -36,9 +34,7 @@ void PustiEfekat::PustiEff(engine::Vec3 gde) {
     prasak.setActive(true);
 }
 
-void BojaNeba::describe(engine::Describe<BojaNeba>& d) {
-    MACA_FIELDS(d, boja, tekst, bojaTeksta);
-}
+void BojaNeba::describe(engine::Describe<BojaNeba>& d) { MACA_FIELDS(d, boja, tekst, bojaTeksta); }
 
 void BojaNeba::onEnable() {
     if (engine::Camera* k = engine().mainCamera()) k->backgroundColor = boja;

@@ -15,8 +15,6 @@ void DestroyEffect::awake() {
     });
 }
 
-void DestroyEffect::update() {
-    transform().setPosition(transform().position() + brzina * engine().time().deltaTime);
-}
+void DestroyEffect::update() { transform().setPosition(transform().position() + brzina * engine().time().deltaTime); }
 
 }  // namespace game

@@ -26,10 +26,9 @@ bool sadrzi(const std::string& s, const char* deo) { return s.find(deo) != std::
 }  // namespace
 
 void KontrolaRibe::describe(engine::Describe<KontrolaRibe>& d) {
-    MACA_FIELDS(d, brzXosa, brzYosa, progress, pocniIgru, uzmiNovcic, zadnjaPozNovcica, ZidZvuk, TapZvuk,
-                BombonicaZvuk, GameOverZvuk, Prepreke, progres, mehurici, rep, glavnaKamera, anim,
-                ProgressTxt, pomoc, pauzaGame, Objashnjenje, KrajEkran, Score, HighScore,
-                tekstposleSkupljenogNovcica);
+    MACA_FIELDS(d, brzXosa, brzYosa, progress, pocniIgru, uzmiNovcic, zadnjaPozNovcica, ZidZvuk, TapZvuk, BombonicaZvuk,
+                GameOverZvuk, Prepreke, progres, mehurici, rep, glavnaKamera, anim, ProgressTxt, pomoc, pauzaGame,
+                Objashnjenje, KrajEkran, Score, HighScore, tekstposleSkupljenogNovcica);
 }
 
 // ---- waiting for the first tap --------------------------------------------------------
@@ -182,7 +181,8 @@ void KontrolaRibe::odbijSe(bool odLevog) {
         invoke("PostaviPomocLevo", 0.3, [this] { PostaviPomoc(false); });
         prikaziSkor();
     }
-    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
+    if (progress % 5 == 0 && glavnaKamera)
+        glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::PostaviPomoc(bool desno) {
@@ -227,7 +227,8 @@ engine::Routine KontrolaRibe::PokupljenaPomoc() {
 void KontrolaRibe::dodajPoen() {
     progress += 1;
     prikaziSkor();
-    if (progress % 5 == 0 && glavnaKamera) glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
+    if (progress % 5 == 0 && glavnaKamera)
+        glavnaKamera->sendMessage(menjanjePozadineKamere::Op::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::prikaziSkor() {

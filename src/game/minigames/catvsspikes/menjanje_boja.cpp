@@ -9,7 +9,9 @@ namespace game {
 
 engine::Color mesavina(const std::vector<engine::Color>& boje, int od, int ka, float t) {
     if (boje.empty()) return engine::Color::white();
-    auto at = [&](int i) { return boje[static_cast<std::size_t>(std::clamp<int>(i, 0, static_cast<int>(boje.size()) - 1))]; };
+    auto at = [&](int i) {
+        return boje[static_cast<std::size_t>(std::clamp<int>(i, 0, static_cast<int>(boje.size()) - 1))];
+    };
     return engine::Color::lerp(at(od), at(ka), std::clamp(t, 0.0f, 1.0f));
 }
 

@@ -10,8 +10,8 @@ namespace game {
 
 void PreprekeLevoDesno::describe(engine::Describe<PreprekeLevoDesno>& d) {
     MACA_FIELDS(d, preprekeDesno, preprekeLevo, brojPreprekaDesno, brojPreprekaLevo);
-    MACA_OPS(d, kolikoPreprekaDesno, kolikoPreprekaLevo, NapraviNizDesno, NapraviNizLevo,
-             PrikaziPreprekuDesno, PrikaziPreprekuLevo, UgasiPreprekeDesno, UgasiPreprekeLevo);
+    MACA_OPS(d, kolikoPreprekaDesno, kolikoPreprekaLevo, NapraviNizDesno, NapraviNizLevo, PrikaziPreprekuDesno,
+             PrikaziPreprekuLevo, UgasiPreprekeDesno, UgasiPreprekeLevo);
 }
 
 void PreprekeLevoDesno::registerNizove(engine::SharedFlags& f) {
@@ -27,7 +27,8 @@ void PreprekeLevoDesno::awake() {
     // simply never shows spikes.
     for (auto* zid : {&preprekeDesno, &preprekeLevo})
         if (zid->size() > static_cast<std::size_t>(kNajvise)) {
-            log("a wall has " + std::to_string(zid->size()) + " spike places; only " + std::to_string(kNajvise) + " are used");
+            log("a wall has " + std::to_string(zid->size()) + " spike places; only " + std::to_string(kNajvise) +
+                " are used");
             zid->resize(kNajvise);
         }
 }
@@ -63,7 +64,8 @@ void PreprekeLevoDesno::napraviNiz(Niz& niz, int n) {
     }
 }
 
-void PreprekeLevoDesno::pusti(const std::vector<engine::GameObject*>& zid, const Niz& niz, int koliko, const char* klip) {
+void PreprekeLevoDesno::pusti(const std::vector<engine::GameObject*>& zid, const Niz& niz, int koliko,
+                              const char* klip) {
     const int n = std::min<int>(koliko, static_cast<int>(zid.size()));
     for (prviIndeks = 0; prviIndeks < n; ++prviIndeks) {
         const int mesto = niz[static_cast<std::size_t>(prviIndeks)];
@@ -72,9 +74,17 @@ void PreprekeLevoDesno::pusti(const std::vector<engine::GameObject*>& zid, const
     }
 }
 
-void PreprekeLevoDesno::PrikaziPreprekuDesno() { pusti(preprekeDesno, nizindekasaDesno, brojPreprekaDesno, "prepreka"); }
-void PreprekeLevoDesno::PrikaziPreprekuLevo() { pusti(preprekeLevo, nizindekasaLevo, brojPreprekaLevo, "preprekaLevo"); }
-void PreprekeLevoDesno::UgasiPreprekeDesno() { pusti(preprekeDesno, nizindekasaDesno, brojPreprekaDesno, "preprekaNazad"); }
-void PreprekeLevoDesno::UgasiPreprekeLevo() { pusti(preprekeLevo, nizindekasaLevo, brojPreprekaLevo, "preprekaLevoNazad"); }
+void PreprekeLevoDesno::PrikaziPreprekuDesno() {
+    pusti(preprekeDesno, nizindekasaDesno, brojPreprekaDesno, "prepreka");
+}
+void PreprekeLevoDesno::PrikaziPreprekuLevo() {
+    pusti(preprekeLevo, nizindekasaLevo, brojPreprekaLevo, "preprekaLevo");
+}
+void PreprekeLevoDesno::UgasiPreprekeDesno() {
+    pusti(preprekeDesno, nizindekasaDesno, brojPreprekaDesno, "preprekaNazad");
+}
+void PreprekeLevoDesno::UgasiPreprekeLevo() {
+    pusti(preprekeLevo, nizindekasaLevo, brojPreprekaLevo, "preprekaLevoNazad");
+}
 
 }  // namespace game

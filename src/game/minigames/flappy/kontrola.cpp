@@ -11,9 +11,8 @@
 namespace game {
 
 void Kontrola::describe(engine::Describe<Kontrola>& d) {
-    MACA_FIELDS(d, Ptica, MajmunSlika, MajmunCol, Bandere, Bombone, MaxSpeed, Broj, ScoreText, HighScoreText,
-                HUD, PauzaMeni, KrajEkran, Objashnjenje, voda, Pozadina, Pozadina2, KlikZvuk, BonusZvuk,
-                GameOverZvuk);
+    MACA_FIELDS(d, Ptica, MajmunSlika, MajmunCol, Bandere, Bombone, MaxSpeed, Broj, ScoreText, HighScoreText, HUD,
+                PauzaMeni, KrajEkran, Objashnjenje, voda, Pozadina, Pozadina2, KlikZvuk, BonusZvuk, GameOverZvuk);
     MACA_OPS(d, PovecajBroj, KrajIgre);
 }
 
@@ -147,9 +146,7 @@ void Kontrola::KrajIgre() {
 
 // ---- the small parts ----
 
-void CollTrigger::describe(engine::Describe<CollTrigger>& d) {
-    MACA_FIELDS(d, moze, Dete);
-}
+void CollTrigger::describe(engine::Describe<CollTrigger>& d) { MACA_FIELDS(d, moze, Dete); }
 
 void CollTrigger::onTriggerEnter(engine::Collider&) {
     if (!moze) return;

@@ -42,12 +42,12 @@ public:
     engine::AudioSource* BonusZvuk = nullptr;
     engine::AudioSource* GameOverZvuk = nullptr;
 
-    static constexpr float kPlafon = 5.2f;      // no flap lifts her above this
-    static constexpr float kUdarac = 13.0f;     // a flap's impulse
-    static constexpr float kPocetak = 7.0f;     // the first tap's impulse
-    static constexpr float kBrzina = 2.0f;      // units a second to the right
-    static constexpr float kKrug = 35.0f;       // the ring of poles, ten poles apart
-    static constexpr int kTabla = 1;            // its game-services board
+    static constexpr float kPlafon = 5.2f;                     // no flap lifts her above this
+    static constexpr float kUdarac = 13.0f;                    // a flap's impulse
+    static constexpr float kPocetak = 7.0f;                    // the first tap's impulse
+    static constexpr float kBrzina = 2.0f;                     // units a second to the right
+    static constexpr float kKrug = 35.0f;                      // the ring of poles, ten poles apart
+    static constexpr int kTabla = 1;                           // its game-services board
     static constexpr float kNajnize = -0.6f, kNajvise = 3.0f;  // a gap's height
 
     static void describe(engine::Describe<Kontrola>& d);

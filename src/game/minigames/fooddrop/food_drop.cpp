@@ -20,10 +20,8 @@ void UputstvoDrop::update() {
     engine::Engine& e = engine();
     engine::Input& in = e.input();
     if (in.getKeyUp(engine::Key::Back)) {
-        if (arcade::reklamaPreko())
-            arcade::skloniReklamu(e);
-        else if (kontrola && !e.find("PauseEkran"))
-            kontrola->palimPauzu();
+        if (arcade::reklamaPreko()) arcade::skloniReklamu(e);
+        else if (kontrola && !e.find("PauseEkran")) kontrola->palimPauzu();
         return;
     }
     // A tap that began on the pause screen (its Resume, say) does not also start the game.
@@ -56,8 +54,8 @@ engine::Routine UputstvoDrop::odbrojavanje() {
 // ---- KontrolaVocke ----
 
 void KontrolaVocke::describe(engine::Describe<KontrolaVocke>& d) {
-    MACA_FIELDS(d, Majmun, OkVockeHolder, PokvareneVockeHolder, OkVockeHolder2, PokvareneVockeHolder2, Hud,
-                PauseMeni, KrajEkranGame, granica, brzinaTastera);
+    MACA_FIELDS(d, Majmun, OkVockeHolder, PokvareneVockeHolder, OkVockeHolder2, PokvareneVockeHolder2, Hud, PauseMeni,
+                KrajEkranGame, granica, brzinaTastera);
     MACA_OPS(d, palimPauzu, Baci);
 }
 
@@ -135,8 +133,8 @@ void KontrolaVocke::onApplicationPause(bool paused) {
 // ---- ImpactVocke ----
 
 void ImpactVocke::describe(engine::Describe<ImpactVocke>& d) {
-    MACA_FIELDS(d, Majmun, PojeoZvuk, UmroZvuk, HUD, Vocke, Kontrola, ZadnjiEkran, OkVockeHolder,
-                PokvareneVockeHolder, Promasaji, Otvorena, Zatvorena, ScoreText, HighScoreText);
+    MACA_FIELDS(d, Majmun, PojeoZvuk, UmroZvuk, HUD, Vocke, Kontrola, ZadnjiEkran, OkVockeHolder, PokvareneVockeHolder,
+                Promasaji, Otvorena, Zatvorena, ScoreText, HighScoreText);
 }
 
 void ImpactVocke::start() {

@@ -49,8 +49,8 @@ public:
     engine::GameObject* PauseMeni = nullptr;
     engine::GameObject* KrajEkranGame = nullptr;
     double PocetnoVreme = 0;
-    float granica = 2.4f;   // the cat's x stays within this of the centre
-    float brzinaTastera = 7.0f;  // units a second with the arrow keys
+    float granica = 2.4f;                       // the cat's x stays within this of the centre
+    float brzinaTastera = 7.0f;                 // units a second with the arrow keys
     static constexpr float kNadEkranom = 7.0f;  // where a piece waits to start falling
 
     static void describe(engine::Describe<KontrolaVocke>& d);

@@ -12,17 +12,13 @@
 
 namespace game {
 
-void DugmeIgre::describe(engine::Describe<DugmeIgre>& d) {
-    MACA_FIELDS(d, scena, dogadjaj, spremna);
-}
+void DugmeIgre::describe(engine::Describe<DugmeIgre>& d) { MACA_FIELDS(d, scena, dogadjaj, spremna); }
 
-void DugmeOstaleIgre::describe(engine::Describe<DugmeOstaleIgre>& d) {
-    MACA_FIELDS(d, ime, adresa);
-}
+void DugmeOstaleIgre::describe(engine::Describe<DugmeOstaleIgre>& d) { MACA_FIELDS(d, ime, adresa); }
 
 void miniGamesEkran::describe(engine::Describe<miniGamesEkran>& d) {
-    MACA_FIELDS(d, ctrlZvuka, rez, HudCamera, HolderSlider, granicaDole, Uskoro, UskoroSlika, ostaleIgre,
-                sablonOstale, razmakOstalih, tockic);
+    MACA_FIELDS(d, ctrlZvuka, rez, HudCamera, HolderSlider, granicaDole, Uskoro, UskoroSlika, ostaleIgre, sablonOstale,
+                razmakOstalih, tockic);
     MACA_OPS(d, Zatvori);
 }
 
@@ -159,10 +155,8 @@ void miniGamesEkran::update() {
 void miniGamesEkran::lateUpdate() {
     if (!engine().input().getKeyUp(engine::Key::Back)) return;
     // The card sits over the list; the back key takes it away first.
-    if (Uskoro && Uskoro->activeSelf())
-        Uskoro->setActive(false);
-    else
-        Zatvori();
+    if (Uskoro && Uskoro->activeSelf()) Uskoro->setActive(false);
+    else Zatvori();
 }
 
 void miniGamesEkran::pusti(const std::string& name) {

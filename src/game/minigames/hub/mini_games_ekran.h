@@ -33,7 +33,9 @@ public:
 
 // The holder's highest local y, for every list.
 #define MINI_GAMES_EKRAN_FLAGS(X) X(float, GranicaGore, 6.64f)
-struct miniGamesEkranFlags { MACA_SHARED_FLAGS("miniGamesEkran", MINI_GAMES_EKRAN_FLAGS) };
+struct miniGamesEkranFlags {
+    MACA_SHARED_FLAGS("miniGamesEkran", MINI_GAMES_EKRAN_FLAGS)
+};
 
 class miniGamesEkran : public engine::Component, public miniGamesEkranFlags {
 public:
@@ -46,8 +48,8 @@ public:
     float PocetnaSlider = 0;
     float granicaDole = 0.1f;
     bool PoceoScroll = false;
-    engine::GameObject* kom = nullptr;  // the host bridge's object, when there is one
-    engine::GameObject* Uskoro = nullptr;  // the coming-soon card
+    engine::GameObject* kom = nullptr;          // the host bridge's object, when there is one
+    engine::GameObject* Uskoro = nullptr;       // the coming-soon card
     engine::GameObject* UskoroSlika = nullptr;  // where the card shows the game's picture
     // The maker's other apps; their buttons go after the games, `razmakOstalih` apart.
     std::string ostaleIgre = "config/ostale_igre.json";
@@ -55,8 +57,8 @@ public:
     float razmakOstalih = 1.9f;
     float tockic = 0.5f;  // units the list moves for one notch of the mouse wheel
 
-    static constexpr float kBrzTap = 0.15f;      // seconds: a press shorter than this is a tap
-    static constexpr float kNajbrze = 0.4f;      // units a frame the list may move
+    static constexpr float kBrzTap = 0.15f;  // seconds: a press shorter than this is a tap
+    static constexpr float kNajbrze = 0.4f;  // units a frame the list may move
     static constexpr float kDuzinaZraka = 30.0f;
 
     static void describe(engine::Describe<miniGamesEkran>& d);

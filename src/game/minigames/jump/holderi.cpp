@@ -155,16 +155,16 @@ void GenerishiPomociIMonstere::zaKod(int kod, engine::Vec3 p) {
 
 void GenerishiPomociIMonstere::PostaviNesto(engine::Vec3 p) {
     const float y = p.y;
-    const int n = y < 100    ? 200
-                  : y < 200  ? 250
-                  : y < 400  ? 300
-                  : y < 600  ? 450
-                  : y < 800  ? 600
-                  : y < 1000 ? 750
-                  : y < 1100 ? 850
-                  : y < 1300 ? 900
-                  : y < 1500 ? 1000
-                             : 1300;
+    const int n = y < 100 ? 200
+        : y < 200         ? 250
+        : y < 400         ? 300
+        : y < 600         ? 450
+        : y < 800         ? 600
+        : y < 1000        ? 750
+        : y < 1100        ? 850
+        : y < 1300        ? 900
+        : y < 1500        ? 1000
+                          : 1300;
     const int r = engine().random().range(0, n);
     if (r >= 30 && r <= 39) postavi(FederiHolder1, p, 0.35f);
     else if (r >= 40 && r <= 47) postavi(EliseHolder1, p, 0.3f);
@@ -175,23 +175,37 @@ void GenerishiPomociIMonstere::PostaviNesto(engine::Vec3 p) {
 
 void GenerishiPomociIMonstere::PostaviTacnoProcenat(int index, engine::Vec3 p) {
     const float y = p.y;
-    const int n = y < 100    ? 10
-                  : y < 200  ? 15
-                  : y < 400  ? 20
-                  : y < 600  ? 30
-                  : y < 800  ? 40
-                  : y < 1000 ? 50
-                  : y < 1100 ? 60
-                             : 80;
+    const int n = y < 100 ? 10
+        : y < 200         ? 15
+        : y < 400         ? 20
+        : y < 600         ? 30
+        : y < 800         ? 40
+        : y < 1000        ? 50
+        : y < 1100        ? 60
+                          : 80;
     const int r = engine().random().range(0, n);
     switch (index) {
-        case 1: if (r <= 24) postavi(FederiHolder1, p, 0.35f); break;
-        case 2: if (r <= 4) postavi(TrampolineHolder1, p, 0.22f); break;
-        case 3: if (r <= 2) postavi(EliseHolder1, p, 0.3f); break;
-        case 5: if (r <= 4) postavi(RaketeHolder1, p, 0.4f); break;
-        case 7: if (r <= 1) postavi(DupliHolder1, p, 0.3f); break;
-        case 8: if (r <= 24) postavi(StitoviHolder1, p, 0.3f); break;
-        case 9: if (r <= 24) postavi(MonsteriHolder1, p, 0.5f); break;
+        case 1:
+            if (r <= 24) postavi(FederiHolder1, p, 0.35f);
+            break;
+        case 2:
+            if (r <= 4) postavi(TrampolineHolder1, p, 0.22f);
+            break;
+        case 3:
+            if (r <= 2) postavi(EliseHolder1, p, 0.3f);
+            break;
+        case 5:
+            if (r <= 4) postavi(RaketeHolder1, p, 0.4f);
+            break;
+        case 7:
+            if (r <= 1) postavi(DupliHolder1, p, 0.3f);
+            break;
+        case 8:
+            if (r <= 24) postavi(StitoviHolder1, p, 0.3f);
+            break;
+        case 9:
+            if (r <= 24) postavi(MonsteriHolder1, p, 0.5f);
+            break;
         default: break;  // bones, mega size and magnets are never laid here
     }
 }

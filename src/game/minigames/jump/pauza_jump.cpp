@@ -6,9 +6,7 @@
 
 namespace game {
 
-void PauzaJump::describe(engine::Describe<PauzaJump>& d) {
-    d.field("HUD", &PauzaJump::HUD);
-}
+void PauzaJump::describe(engine::Describe<PauzaJump>& d) { d.field("HUD", &PauzaJump::HUD); }
 
 void PauzaJump::onEnable() { prikazan_ = engine().time().frameCount; }
 

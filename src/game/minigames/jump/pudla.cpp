@@ -196,9 +196,10 @@ void Pudla::onTriggerEnter(engine::Collider& otherCollider) {
     engine::GameObject& other = otherCollider.gameObject();
     const std::string& n = other.name();
 
-    if (jeJednoOd(n, {"PlatformaDete", "PlatformaDetePomeranje", "PlatformaPrekidac", "PlatformaPojavljivanje",
-                      "PlatformaDetePomeranje2", "PlatformaDeteLevo", "PlatformaDeteGore", "PlatformaDeteNestaje",
-                      "PlatformaKadSkocis"})) {
+    if (jeJednoOd(n,
+                  {"PlatformaDete", "PlatformaDetePomeranje", "PlatformaPrekidac", "PlatformaPojavljivanje",
+                   "PlatformaDetePomeranje2", "PlatformaDeteLevo", "PlatformaDeteGore", "PlatformaDeteNestaje",
+                   "PlatformaKadSkocis"})) {
         if (!odskok(other, 0)) return;
         platforma(other, n);
         return;
@@ -374,8 +375,8 @@ void Pudla::PoginuoSiSkroz() {
         s->setInt("TotalGamesPlayed", n + 1);
         s->setFloat("TotalPlayTime", s->getFloat("TotalPlayTime") + t);
         s->setFloat("LastPlayTime", t);
-        s->setFloat("AverageScore", (s->getFloat("AverageScore") * static_cast<float>(n) + PoeniBroj) /
-                                        static_cast<float>(n + 1));
+        s->setFloat("AverageScore",
+                    (s->getFloat("AverageScore") * static_cast<float>(n) + PoeniBroj) / static_cast<float>(n + 1));
         const char* kako = UbioGaMonster ? "JumpedInMonster" : "MissedPlatform";
         s->setInt(kako, s->getInt(kako) + 1);
     }

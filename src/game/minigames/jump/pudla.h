@@ -12,7 +12,9 @@
 #include "engine/core/render.h"
 #include "game/frame/sound_service.h"
 
-namespace engine { class Animator; }
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
@@ -131,7 +133,10 @@ public:
 private:
     void pritisnuo(const std::string& name, int finger);
     void pustio(int finger);
-    struct Prst { int finger; bool left; };
+    struct Prst {
+        int finger;
+        bool left;
+    };
     std::vector<Prst> prsti_;
     bool keyLeft_ = false, keyRight_ = false;
     float javljeno_ = 0;

@@ -16,7 +16,9 @@ using watch_out_test::WatchOutFixture;
 
 struct WatchOut : WatchOutFixture, ::testing::Test {};
 
-engine::Animation* jump(harness::TestGame& g, const char* name) { return g.find(name)->getComponent<engine::Animation>(); }
+engine::Animation* jump(harness::TestGame& g, const char* name) {
+    return g.find(name)->getComponent<engine::Animation>();
+}
 
 TEST_F(WatchOut, StartShowsOnePairAndSetsTheEntryFlag) {
     game::KontrolaMackeFlags::UsaoUMiniIgricu = false;
@@ -80,7 +82,10 @@ TEST_F(WatchOut, AJumpOverTheBigOneScoresASecondAfterTheTapAndSpeedsUp) {
 }
 
 TEST(WatchOutPause, ShortensWithTheScore) {
-    struct { int broj; double pauza; } rows[] = {{0, 0.5}, {4, 0.5}, {5, 0.4}, {9, 0.4}, {10, 0.3}, {19, 0.3}, {20, 0.2}, {60, 0.2}};
+    struct {
+        int broj;
+        double pauza;
+    } rows[] = {{0, 0.5}, {4, 0.5}, {5, 0.4}, {9, 0.4}, {10, 0.3}, {19, 0.3}, {20, 0.2}, {60, 0.2}};
     for (auto r : rows) EXPECT_DOUBLE_EQ(game::KontrolaWatchOut::pauzaPosle(r.broj), r.pauza) << r.broj;
 }
 
@@ -117,7 +122,10 @@ TEST_F(WatchOut, EveryFifthPointChangesTheColoursAndTheFortiethSwapsTheSky) {
 // ---- the end -------------------------------------------------------------------------------
 
 TEST_F(WatchOut, TheBestIsReplacedOnlyByAHigherScore) {
-    struct { int stored; int expectedBest; } rows[] = {{-1, 2}, {1, 2}, {2, 2}, {3, 3}};
+    struct {
+        int stored;
+        int expectedBest;
+    } rows[] = {{-1, 2}, {1, 2}, {2, 2}, {3, 3}};
     for (auto r : rows) {
         g.store().deleteKey("HighScoreWatch");
         if (r.stored >= 0) g.store().setInt("HighScoreWatch", r.stored);
@@ -205,7 +213,8 @@ TEST_F(WatchOut, HintsStepThroughFourPicturesOnceAndThenOnlyTheLast) {
     open(false);
     const char* koraci[] = {"Sredina", "Desno", "Levo", "Tap"};
     for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(g.find(std::string("/Objasnjenje/") + koraci[j]) != nullptr, i == j) << i << j;
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(g.find(std::string("/Objasnjenje/") + koraci[j]) != nullptr, i == j) << i << j;
         EXPECT_FALSE(g.find("Kontrola"));
         g.pressAt({270, 600});
         g.frames(1);

@@ -17,20 +17,23 @@ namespace spikes_test {
 class SpikesBot {
 public:
     // What a player learns of the game by playing it.
-    static constexpr float kZid = 2.07f;        // her centre when she touches a wall
-    static constexpr float kOpasno = 1.72f;     // from here on a spike of the wall can reach her
-    static constexpr float kSkriven = 2.575f;   // a spike inside its wall
-    static constexpr float kDohvat = 0.47f;     // a spike this close in height touches her
-    static constexpr float kPlafon = 3.8f;      // her height at the ceiling's and floor's spikes
+    static constexpr float kZid = 2.07f;       // her centre when she touches a wall
+    static constexpr float kOpasno = 1.72f;    // from here on a spike of the wall can reach her
+    static constexpr float kSkriven = 2.575f;  // a spike inside its wall
+    static constexpr float kDohvat = 0.47f;    // a spike this close in height touches her
+    static constexpr float kPlafon = 3.8f;     // her height at the ceiling's and floor's spikes
     static constexpr float kG = 12, kSkok = 5;
-    static constexpr float kIspod = 0.5f;      // she hovers from this far under her target
-    static constexpr float kSigurno = 3.3f;    // targets stay this far from the middle
+    static constexpr float kIspod = 0.5f;    // she hovers from this far under her target
+    static constexpr float kSigurno = 3.3f;  // targets stay this far from the middle
 
     explicit SpikesBot(harness::TestGame& g) : g_(g) {}
 
     void frame() {
         engine::GameObject* m = g_.find("Macka");
-        if (!m) { korak(); return; }
+        if (!m) {
+            korak();
+            return;
+        }
         const engine::Vec3 p = m->transform().position();
         // She moves in physics steps: a position belongs to the step that made it.
         const double sada = g_.engine().time().fixedTime;
@@ -48,7 +51,10 @@ public:
             tap();
             return;
         }
-        if (!imaProslu || std::abs(v.x) < 1.0f) { korak(); return; }
+        if (!imaProslu || std::abs(v.x) < 1.0f) {
+            korak();
+            return;
+        }
         const bool desno = v.x > 0;
         const std::vector<float> siljci = napolju(desno);
         const float cilj = izaberi(siljci);
@@ -58,14 +64,18 @@ public:
         // A tap is worth it when waiting would crash, or when it clearly lands her nearer the
         // target; small gains are left alone, or she would climb away tap by tap.
         const bool vrediSkok = bez >= 50 ? saSkokom < bez : (saSkokom < bez - 0.15f && p.y < cilj + 0.3f);
-        if (vrediSkok) { tap(); return; }
+        if (vrediSkok) {
+            tap();
+            return;
+        }
         korak();
     }
 
     // Plays until the run ends or `sekundi` have passed; the score it reached.
     int igraj(double sekundi, int doBroja = 1 << 30) {
         auto* k = kontrola();
-        for (int f = 0; f < static_cast<int>(sekundi * 60) && k && !game::KontrolaRibe::KrajIgre && k->progress < doBroja; ++f)
+        for (int f = 0;
+             f < static_cast<int>(sekundi * 60) && k && !game::KontrolaRibe::KrajIgre && k->progress < doBroja; ++f)
             frame();
         return k ? k->progress : 0;
     }
@@ -78,7 +88,9 @@ public:
     std::vector<std::string>* skripta = nullptr;
 
 private:
-    struct Stanje { float x, y, vx, vy; };
+    struct Stanje {
+        float x, y, vx, vy;
+    };
 
     // The space bar: the press is read in the first of its two frames.
     void tap() {
@@ -104,7 +116,10 @@ private:
         std::sort(y.begin(), y.end());
         float najbolji = 0, sirina = -1, od = -kSigurno;
         auto probaj = [&](float a, float b) {
-            if (b - a > sirina) { sirina = b - a; najbolji = (a + b) / 2; }
+            if (b - a > sirina) {
+                sirina = b - a;
+                najbolji = (a + b) / 2;
+            }
         };
         for (float s : y) {
             probaj(od, s - kDohvat);
@@ -151,8 +166,7 @@ private:
         if (!skripta) return;
         if (!skripta->empty() && skripta->back().rfind("frames ", 0) == 0)
             skripta->back() = "frames " + std::to_string(std::stoi(skripta->back().substr(7)) + 1);
-        else
-            skripta->push_back("frames 1");
+        else skripta->push_back("frames 1");
     }
     void zapisi(const std::string& red) {
         if (skripta) skripta->push_back(red);

@@ -25,11 +25,15 @@ struct Spikes : SpikesFixture, ::testing::Test {};
 // ---- the difficulty table --------------------------------------------------------------------
 
 TEST(SpikesDifficulty, RowsAtTheirBorders) {
-    struct Row { int skor; int najmanje, najvise; float brzina; };
-    const Row rows[] = {{0, 1, 1, 3}, {1, 1, 1, 3}, {2, 2, 2, 3}, {5, 2, 2, 3}, {6, 3, 3, 3}, {10, 3, 3, 3},
-                        {11, 4, 4, 3}, {15, 4, 4, 3}, {16, 5, 6, 3}, {25, 5, 6, 3}, {26, 6, 6, 3.25f},
-                        {30, 6, 6, 3.25f}, {31, 7, 7, 3.5f}, {50, 7, 7, 3.5f}, {51, 8, 8, 3.75f},
-                        {75, 8, 8, 3.75f}, {76, 8, 8, 4}, {300, 8, 8, 4}};
+    struct Row {
+        int skor;
+        int najmanje, najvise;
+        float brzina;
+    };
+    const Row rows[] = {{0, 1, 1, 3},      {1, 1, 1, 3},      {2, 2, 2, 3},     {5, 2, 2, 3},     {6, 3, 3, 3},
+                        {10, 3, 3, 3},     {11, 4, 4, 3},     {15, 4, 4, 3},    {16, 5, 6, 3},    {25, 5, 6, 3},
+                        {26, 6, 6, 3.25f}, {30, 6, 6, 3.25f}, {31, 7, 7, 3.5f}, {50, 7, 7, 3.5f}, {51, 8, 8, 3.75f},
+                        {75, 8, 8, 3.75f}, {76, 8, 8, 4},     {300, 8, 8, 4}};
     for (const Row& r : rows) {
         const auto low = KontrolaRibe::tezina(r.skor, [](int a, int) { return a; });
         const auto high = KontrolaRibe::tezina(r.skor, [](int, int b) { return b - 1; });
@@ -91,7 +95,7 @@ TEST_F(Spikes, ANewSpeedIsFeltOnlyAfterTheNextBounce) {
     k->pomoc = nullptr;  // no help items: every point here is a wall's
     SpikesBot bot(g);
     ASSERT_EQ(bot.igraj(5.0, 1), 1);  // now flying left
-    k->progress = 25;                  // the left wall's bounce reads 25: speed 3 still
+    k->progress = 25;                 // the left wall's bounce reads 25: speed 3 still
     ASSERT_EQ(bot.igraj(5.0, 26), 26);
     EXPECT_FLOAT_EQ(k->brzXosa, 3);
     g.frames(3);
@@ -125,9 +129,11 @@ TEST_F(Spikes, EveryPlaceIsOutEquallyOftenAndEachOrderIsAPermutation) {
     std::map<int, int> van;
     for (int n = 0; n < kPuta; ++n) {
         g.engine().send("Prepreke", "NapraviNizDesno");
-        std::set<int> mesta(game::PreprekeLevoDesno::nizindekasaDesno.begin(), game::PreprekeLevoDesno::nizindekasaDesno.end());
+        std::set<int> mesta(game::PreprekeLevoDesno::nizindekasaDesno.begin(),
+                            game::PreprekeLevoDesno::nizindekasaDesno.end());
         ASSERT_EQ(mesta.size(), 11u);
-        for (int i = 0; i < kKoliko; ++i) van[game::PreprekeLevoDesno::nizindekasaDesno[static_cast<std::size_t>(i)]] += 1;
+        for (int i = 0; i < kKoliko; ++i)
+            van[game::PreprekeLevoDesno::nizindekasaDesno[static_cast<std::size_t>(i)]] += 1;
     }
     const double ocekivano = double(kPuta) * kKoliko / 11;
     for (int m = 0; m < 11; ++m) EXPECT_NEAR(van[m], ocekivano, ocekivano * 0.07) << "place " << m;
@@ -209,7 +215,8 @@ TEST_F(Spikes, TheColourCycleRunsTwentyFourStepsOverTwentyFiveColours) {
         EXPECT_EQ(Boje::brojac1, od + 1) << korak;
         g.wait(1.1);
         EXPECT_EQ(g.find("Main Camera")->getComponent<engine::Camera>()->backgroundColor,
-                  kamera->boja[static_cast<std::size_t>(od + 1)]) << korak;
+                  kamera->boja[static_cast<std::size_t>(od + 1)])
+            << korak;
         EXPECT_FALSE(Boje::menjanjebojePrepreka);
     }
     auto* prepreka = g.find("PreprekaDesno0")->getComponent<engine::SpriteRenderer>();
@@ -227,7 +234,10 @@ TEST_F(Spikes, TheFloorTheCeilingAndASpikeEachEndTheRunOnce) {
         tap();
         const uint64_t zvuk = plays("Kraj");
         if (std::string(kraj) == "gore") {
-            for (int i = 0; i < 12 && !KontrolaRibe::KrajIgre; ++i) { tap(); g.wait(0.1); }
+            for (int i = 0; i < 12 && !KontrolaRibe::KrajIgre; ++i) {
+                tap();
+                g.wait(0.1);
+            }
         } else if (std::string(kraj) == "prepreka") {
             g.engine().send("Prepreke", "kolikoPreprekaDesno", 11);  // the whole right wall
             g.wait(0.3);
@@ -252,7 +262,10 @@ TEST_F(Spikes, TheFloorTheCeilingAndASpikeEachEndTheRunOnce) {
 
 TEST_F(Spikes, TheBestIsReplacedOnlyByAHigherScoreAndAlwaysReported) {
     // The best stored before the run ends, against the run's score s.
-    struct { int stored; const char* what; } rows[] = {{-100, "none"}, {-1, "lower"}, {0, "equal"}, {1, "higher"}};
+    struct {
+        int stored;
+        const char* what;
+    } rows[] = {{-100, "none"}, {-1, "lower"}, {0, "equal"}, {1, "higher"}};
     for (auto r : rows) {
         g.store().deleteKey("score");
         open();
@@ -299,7 +312,7 @@ TEST_F(Spikes, ATapOnHerselfKicksAndOneOnThePauseButtonPauses) {
     EXPECT_TRUE(g.find("PauseEkran"));
     const float vy = rb->velocity().y;
     EXPECT_LT(vy, pre);  // still falling: the press on the button was no kick
-    tap();  // under the pause screen nothing plays
+    tap();               // under the pause screen nothing plays
     EXPECT_FLOAT_EQ(rb->velocity().y, vy);
 }
 
@@ -364,4 +377,3 @@ TEST(SpikesBotPlays, ScoresAtLeastTwentyOnMostSeeds) {
 }
 
 }  // namespace
-
