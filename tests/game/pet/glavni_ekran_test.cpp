@@ -357,10 +357,10 @@ TEST_F(MainScreen, TheSongsAndThePianoWaitForAWillingCat) {
 
 TEST_F(MainScreen, SettingsOpenAsAPanelAndTheBackKeyClosesThem) {
     g.tap("DugmeSettings");
-    EXPECT_TRUE(shown("Ekran7"));
+    EXPECT_TRUE(shown("SettingsGlavniEkran"));
     EXPECT_TRUE(F::AktivanSettingsEkran);
     g.tap("DuugmmeClose");
-    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_FALSE(shown("SettingsGlavniEkran"));
     EXPECT_FALSE(F::AktivanSettingsEkran);
     EXPECT_TRUE(shown("SobaIgra"));
     // the back key closes the settings and leaves the game running; a second one quits
@@ -368,7 +368,7 @@ TEST_F(MainScreen, SettingsOpenAsAPanelAndTheBackKeyClosesThem) {
     g.back();
     g.frames(1);  // the panel goes once the frame of the key is over
     ASSERT_FALSE(g.engine().quitRequested());
-    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_FALSE(shown("SettingsGlavniEkran"));
     g.back();
     EXPECT_TRUE(g.engine().quitRequested());
 }
@@ -382,13 +382,13 @@ TEST_F(MainScreen, SettingsCloseBackToTheRoomThePlayerCameFrom) {
     g.engine().log().mark();
     g.tap("DuugmmeClose");
     EXPECT_TRUE(g.logged("DuugmmeClose 3"));
-    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_FALSE(shown("SettingsGlavniEkran"));
     EXPECT_TRUE(shown("KuhinjaSoba"));
     g.tap("DugmeSettings");
     g.back();
     g.frames(1);
     ASSERT_FALSE(g.engine().quitRequested());
-    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_FALSE(shown("SettingsGlavniEkran"));
     EXPECT_TRUE(shown("KuhinjaSoba"));
     // From the songs room, opened from the kitchen: back to the kitchen, and the songs end.
     g.tap("PlayMusicDugme");
@@ -398,7 +398,7 @@ TEST_F(MainScreen, SettingsCloseBackToTheRoomThePlayerCameFrom) {
     g.tap("DugmeSettings");
     g.tap("DuugmmeClose");
     g.frames(1);
-    EXPECT_FALSE(shown("Ekran7"));
+    EXPECT_FALSE(shown("SettingsGlavniEkran"));
     EXPECT_TRUE(shown("KuhinjaSoba"));
     EXPECT_FALSE(F::MuzickaSoba);
     EXPECT_EQ(pesma(), 0);
@@ -414,7 +414,7 @@ TEST_F(MainScreen, APanelDimsTheRoomsAndTakesTheTouchesThatMissIt) {
     EXPECT_TRUE(shown("SobaIgra"));
     EXPECT_FALSE(shown("KuhinjaSoba"));
     EXPECT_FALSE(F::MuzickaSoba);
-    EXPECT_TRUE(shown("Ekran7"));
+    EXPECT_TRUE(shown("SettingsGlavniEkran"));
     g.tap("DuugmmeClose");
     g.frames(1);
     EXPECT_FALSE(shown("Zavesa"));

@@ -70,7 +70,7 @@ TEST_F(Screens, ANewInstallHasTheDesktopCatOffAndTwoTapsAlternate) {
 TEST_F(Screens, SignInAndOutShowByTheServicesAnswer) {
     open();
     g.tap("DugmeSettings");
-    auto* s = g.engine().findIncludingInactive("Ekran7")->getComponent<game::settingsEkran>();
+    auto* s = g.engine().findIncludingInactive("SettingsGlavniEkran")->getComponent<game::settingsEkran>();
     s->ProverioGoogle("logovan");
     EXPECT_TRUE(shown("SignOutGoogle"));
     EXPECT_FALSE(shown("SignInGoogle"));
@@ -91,18 +91,18 @@ TEST_F(Screens, SettingsButtonsOpenTheirScreens) {
         ASSERT_TRUE(g.tap(c.button)) << c.button;
         g.frames(1);
         EXPECT_TRUE(shown(c.panel)) << c.button;
-        EXPECT_FALSE(shown("Ekran7")) << c.button;
+        EXPECT_FALSE(shown("SettingsGlavniEkran")) << c.button;
         ekran(1);
     }
     // Credits go back to the settings, on their close button and on the back key.
     ekran(9);
     g.tap("CreditsDuugmmeClose");
     g.frames(1);
-    EXPECT_TRUE(shown("Ekran7"));
+    EXPECT_TRUE(shown("SettingsGlavniEkran"));
     ekran(9);
     g.back();
     g.frames(1);
-    EXPECT_TRUE(shown("Ekran7"));
+    EXPECT_TRUE(shown("SettingsGlavniEkran"));
     EXPECT_FALSE(g.engine().quitRequested());
 }
 
