@@ -1,5 +1,6 @@
 #include "game/needs/podsetnici.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -78,6 +79,31 @@ std::optional<std::string> tekst(engine::Resources& r, engine::Log& log, const s
 
 int64_t ceo(float nivo) { return static_cast<int64_t>(nivo); }
 
+// One row per need's reminder: the delay is the time that level takes to run out (or, for a
+// sleeping cat, to fill) at the rates of the needs, and a draw picks among a row's texts.
+struct Red {
+    Vrsta vrsta;
+    float StanjeZaPodsetnike::*nivo;
+    int64_t osnova, poPoenu;  // delay = osnova + poPoenu * the whole level
+    const char* poruka;       // the log line before the delay
+    int mesta[3];             // the text's position in the table, by draw
+    int brojMesta;
+};
+
+constexpr Red kRedovi[] = {
+    {Vrsta::Spavanje, &StanjeZaPodsetnike::spavanje, 0, 300, " Notifikacija trazi da spava za ", {6}, 1},
+    {Vrsta::Budjenje, &StanjeZaPodsetnike::spavanje, 3030, -30, " Notifikacija trazi da se probudi za ", {5}, 1},
+    {Vrsta::Hrana, &StanjeZaPodsetnike::hrana, 1, 120, " Notifikacija trazi da jede ", {4, 8}, 2},
+    {Vrsta::Kupanje, &StanjeZaPodsetnike::cistoca, 1, 300, " Notifikacija trazi da se kupa", {9}, 1},
+    {Vrsta::Igra, &StanjeZaPodsetnike::igra, 1, 240, " Notifikacija trazi da se igra ", {1, 0, 2}, 3},
+};
+constexpr bool poRedu() {
+    for (std::size_t i = 0; i < std::size(kRedovi); ++i)
+        if (static_cast<std::size_t>(kRedovi[i].vrsta) != i) return false;
+    return std::size(kRedovi) == static_cast<std::size_t>(Vrsta::Igra) + 1;
+}
+static_assert(poRedu(), "a row for each kind, in the order of Vrsta");
+
 }  // namespace
 
 std::vector<Podsetnik> PlanirajPodsetnike(const StanjeZaPodsetnike& s, engine::Random& random,
@@ -94,39 +120,12 @@ std::vector<Podsetnik> PlanirajPodsetnike(const StanjeZaPodsetnike& s, engine::R
     };
 
     if (const auto vrsta = izaberi(s)) {
-        switch (*vrsta) {
-            case Vrsta::Spavanje: {
-                const int64_t d = danju(300 * ceo(s.spavanje), s.sat);
-                log.write(" Notifikacija trazi da spava za " + std::to_string(d) + " sec. ");
-                dodaj(d, 6);
-                break;
-            }
-            case Vrsta::Budjenje: {
-                const int64_t d = danju(3030 - 30 * ceo(s.spavanje), s.sat);
-                log.write(" Notifikacija trazi da se probudi za " + std::to_string(d) + " sec. ");
-                dodaj(d, 5);
-                break;
-            }
-            case Vrsta::Hrana: {
-                const int64_t d = danju(120 * ceo(s.hrana) + 1, s.sat);
-                log.write(" Notifikacija trazi da jede " + std::to_string(d) + " sec. ");
-                dodaj(d, random.range(0, 2) == 0 ? 4 : 8);
-                break;
-            }
-            case Vrsta::Kupanje: {
-                const int64_t d = danju(300 * ceo(s.cistoca) + 1, s.sat);
-                log.write(" Notifikacija trazi da se kupa" + std::to_string(d) + " sec. ");
-                dodaj(d, 9);
-                break;
-            }
-            case Vrsta::Igra: {
-                const int64_t d = danju(240 * ceo(s.igra) + 1, s.sat);
-                log.write(" Notifikacija trazi da se igra " + std::to_string(d) + " sec. ");
-                static constexpr int mesta[] = {1, 0, 2};
-                dodaj(d, mesta[random.range(0, 3)]);
-                break;
-            }
-        }
+        const Red& red = kRedovi[static_cast<std::size_t>(*vrsta)];
+        const int64_t d = danju(red.osnova + red.poPoenu * ceo(s.*red.nivo), s.sat);
+        log.write(std::string(red.poruka) + std::to_string(d) + " sec. ");
+        // A single text takes nothing from the random source.
+        const int mesto = red.brojMesta > 1 ? red.mesta[random.range(0, red.brojMesta)] : red.mesta[0];
+        dodaj(d, mesto);
     }
 
     log.write(" Notifikacija za nekoliko dana ");
