@@ -1,97 +1,96 @@
 // The one way the main screen and the rooms ask the cat for a reaction.
+#include <algorithm>
+#include <array>
+
 #include "engine/core/engine.h"
 #include "game/cat/kontrola_macke.h"
 #include "game/frame/kodovi.h"
 
 namespace game {
 
+namespace {
+
+// Most reactions are one shape: she wakes, a reaction meant for a willing cat checks her mood
+// first, a sound goes with it, and the code plays until its duration is up. Where the sound is
+// started before the code or after it is kept as each reaction has always had it.
+struct ObicnaReakcija {
+    int kod;
+    bool zaIgru = false;  // the games and gifts: a cat who is not willing refuses instead
+    int zvuk = -1;        // none
+    double posle = 0;     // the sound waits this long (and silences the others at once)
+    bool zvukPrvo = false;
+    bool sakrijSlushanje = false;
+    bool bezDodira = false;  // her touches stay off until the wait-then-idle routine gives them back
+};
+
+constexpr std::array kObicneReakcije = {
+    ObicnaReakcija{.kod = reakcija::Miruje},
+    ObicnaReakcija{.kod = reakcija::TraziIgru},
+    ObicnaReakcija{.kod = reakcija::ProbudjenaRano},
+    ObicnaReakcija{.kod = reakcija::NovaOdeca},
+    ObicnaReakcija{.kod = reakcija::Zeva, .zvuk = zvuk::Budjenje, .posle = 0.3, .zvukPrvo = true},
+    ObicnaReakcija{.kod = reakcija::Odbija, .zaIgru = true, .zvuk = zvuk::Odbija, .posle = 0.4, .zvukPrvo = true},
+    ObicnaReakcija{.kod = reakcija::Gladna, .zvuk = zvuk::GladnaSeZali, .posle = 0.8},
+    ObicnaReakcija{.kod = reakcija::Okupana, .zvuk = zvuk::Okupana, .sakrijSlushanje = true},
+    ObicnaReakcija{.kod = reakcija::Poklon, .zaIgru = true},
+    ObicnaReakcija{.kod = reakcija::Poljubac, .zaIgru = true, .zvuk = zvuk::Poljubac, .zvukPrvo = true},
+    ObicnaReakcija{.kod = reakcija::Igra, .zaIgru = true, .zvuk = zvuk::Igra, .bezDodira = true},
+    ObicnaReakcija{.kod = reakcija::Klupko, .zaIgru = true, .zvuk = zvuk::Klupko, .zvukPrvo = true},
+};
+
+// Not a pose: the bathroom sends it as the sponge or the shower is let go, and she comes back to
+// idle as from a stroke.
+constexpr int kKrajMazenja = 161;
+
+}  // namespace
+
 void KontrolaMacke::PremiumAnimacije(int code) {
     log("**************** " + std::to_string(code));
-    // The games and gifts are for a cat who is willing; otherwise she says no and why.
-    auto zaIgru = [this] {
-        if (DaliHoceDaSeIgra) return true;
-        PustiAnimacijuKadNeceDaSeIgra();
-        return false;
-    };
     switch (code) {
-        case reakcija::Miruje:
-        case reakcija::TraziIgru:
-        case reakcija::ProbudjenaRano:
-        case reakcija::NovaOdeca:
-            probudi();
-            PustiAnimaciju(code);
-            break;
-        case reakcija::Zeva:
-            probudi();
-            zvukPosle(zvuk::Budjenje, 0.3);
-            PustiAnimaciju(reakcija::Zeva);
-            break;
         case reakcija::Lega:
-        case reakcija::Spava: zaspi(code); break;
-        case reakcija::Odbija:
-            if (!zaIgru()) break;
-            probudi();
-            zvukPosle(zvuk::Odbija, 0.4);
-            PustiAnimaciju(reakcija::Odbija);
-            break;
-        case reakcija::Gladna:
-            probudi();
-            PustiAnimaciju(reakcija::Gladna);
-            zvukPosle(zvuk::GladnaSeZali, 0.8);
-            break;
+        case reakcija::Spava: zaspi(code); return;
         case reakcija::Prljava:
+            // The flies come with her complaint and stay until she is washed.
             probudi();
             PustiLoop(zvuk::Muve);
             zvukPosle(zvuk::PrljavaSeZali, 0.3);
             if (Muve) Muve->setActive(true);
             PustiAnimaciju(reakcija::Prljava);
-            break;
+            return;
         case reakcija::Kupanje:
             // The bath holds this pose until the bathroom ends it.
             sakrijSlushanje();
             stopRoutine("Cekaj");
             kod(reakcija::Kupanje);
-            break;
-        case reakcija::Okupana:
-            sakrijSlushanje();
-            probudi();
-            PustiAnimaciju(reakcija::Okupana);
-            zvuk(zvuk::Okupana);
-            break;
-        case reakcija::Poklon:
-            if (!zaIgru()) break;
-            probudi();
-            PustiAnimaciju(reakcija::Poklon);
-            break;
-        case reakcija::Poljubac:
-            if (!zaIgru()) break;
-            probudi();
-            zvuk(zvuk::Poljubac);
-            PustiAnimaciju(reakcija::Poljubac);
-            break;
-        case reakcija::Igra:
-            if (!zaIgru()) break;
-            probudi();
-            mozeanimacija = false;  // the wait-then-idle routine gives the touches back
-            PustiAnimaciju(reakcija::Igra);
-            zvuk(zvuk::Igra);
-            break;
-        case reakcija::Klupko:
-            if (!zaIgru()) break;
-            probudi();
-            zvuk(zvuk::Klupko);
-            PustiAnimaciju(reakcija::Klupko);
-            break;
-        case 161: ZavrsiStomak(); break;
+            return;
+        case kKrajMazenja: ZavrsiStomak(); return;
         default: break;
     }
+    const auto* r = std::find_if(kObicneReakcije.begin(), kObicneReakcije.end(),
+                                 [code](const ObicnaReakcija& o) { return o.kod == code; });
+    if (r == kObicneReakcije.end()) return;
+    if (r->zaIgru && !DaliHoceDaSeIgra) {
+        PustiAnimacijuKadNeceDaSeIgra();
+        return;
+    }
+    auto pustiZvuk = [this, r] {
+        if (r->zvuk < 0) return;
+        if (r->posle > 0) zvukPosle(r->zvuk, r->posle);
+        else zvuk(r->zvuk);
+    };
+    if (r->sakrijSlushanje) sakrijSlushanje();
+    probudi();
+    if (r->bezDodira) mozeanimacija = false;
+    if (r->zvukPrvo) pustiZvuk();
+    PustiAnimaciju(code);
+    if (!r->zvukPrvo) pustiZvuk();
 }
 
 void KontrolaMacke::zaspi(int code) {
     Spavanje = true;
     stopRoutine("Cekaj");
     sakrijSlushanje();
-    if (code == 7) startRoutine(legniPaSpavaj(), "Zaspi");
+    if (code == reakcija::Lega) startRoutine(legniPaSpavaj(), "Zaspi");
     else startRoutine(spavajOdmah(), "Zaspi");
     zaboraviObroke();
 }

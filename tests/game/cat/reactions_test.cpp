@@ -1,9 +1,11 @@
 // Reactions asked for by name, the timed return to idle, and a cat who will not play.
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cat_fixture.h"
+#include "game/frame/kodovi.h"
 
 namespace {
 
@@ -43,21 +45,58 @@ TEST_P(PremiumAnimacije, SetTheCodeAndPlayTheSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatcher, PremiumAnimacije,
-                         ::testing::Values(Premium{5, 5, 5, -1, 0}, Premium{8, 8, 8, -1, 0}, Premium{18, 18, 18, -1, 0},
-                                           Premium{6, 6, 6, 13, 0.3}, Premium{7, 7, 42, -1, 0},
-                                           Premium{42, 42, 42, -1, 0}, Premium{13, 13, 13, 22, 0.4},
-                                           Premium{14, 14, 14, 15, 0.8}, Premium{15, 15, 15, 16, 0.3},
-                                           Premium{16, 16, 16, -1, 0}, Premium{17, 17, 17, 30, 0},
-                                           Premium{31, 31, 31, -1, 0}, Premium{32, 32, 32, 4, 0},
-                                           Premium{33, 33, 33, 21, 0}, Premium{34, 34, 34, 5, 0},
-                                           Premium{99, 1, 1, -1, 0},
+                         ::testing::Values(Premium{1, 1, 1, -1, 0}, Premium{5, 5, 5, -1, 0}, Premium{8, 8, 8, -1, 0},
+                                           Premium{18, 18, 18, -1, 0}, Premium{6, 6, 6, 13, 0.3},
+                                           Premium{7, 7, 42, -1, 0}, Premium{42, 42, 42, -1, 0},
+                                           Premium{13, 13, 13, 22, 0.4}, Premium{14, 14, 14, 15, 0.8},
+                                           Premium{15, 15, 15, 16, 0.3}, Premium{16, 16, 16, -1, 0},
+                                           Premium{17, 17, 17, 30, 0}, Premium{31, 31, 31, -1, 0},
+                                           Premium{32, 32, 32, 4, 0}, Premium{33, 33, 33, 21, 0},
+                                           Premium{34, 34, 34, 5, 0}, Premium{99, 1, 1, -1, 0},
                                            // A cat who will not play refuses the games and gifts.
-                                           Premium{32, 13, 13, 22, 0.4, false}, Premium{34, 13, 13, 22, 0.4, false}),
+                                           Premium{31, 13, 13, 22, 0.4, false}, Premium{32, 13, 13, 22, 0.4, false},
+                                           Premium{33, 13, 13, 22, 0.4, false}, Premium{34, 13, 13, 22, 0.4, false},
+                                           // What she does of herself or for the rooms needs no mood.
+                                           Premium{5, 5, 5, -1, 0, false}, Premium{6, 6, 6, 13, 0.3, false},
+                                           Premium{14, 14, 14, 15, 0.8, false}, Premium{17, 17, 17, 30, 0, false}),
                          [](const auto& info) {
                              return "Code" + std::to_string(info.param.code) + (info.param.willing ? "" : "NotWilling");
                          });
 
 class Reactions : public CatFixture, public ::testing::Test {};
+
+TEST_F(Reactions, ACodeSheIsNotAskedForByNameLeavesHerAsSheIs) {
+    open();
+    const std::vector<int> answered = {1, 5, 6, 7, 8, 13, 14, 15, 16, 17, 18, 31, 32, 33, 34, 42, 161};
+    std::vector<int> codes;
+    for (int c = -1; c <= static_cast<int>(cat->DuzineAnimacije.size()) + 1; ++c) codes.push_back(c);
+    for (const auto& r : game::kReakcije) codes.push_back(r.kod);
+    codes.insert(codes.end(), {160, 162, 1000});
+    for (int c : codes) {
+        if (std::find(answered.begin(), answered.end(), c) != answered.end()) continue;
+        const int played = cat->brojac;
+        cat->PremiumAnimacije(c);
+        g.frames(2);
+        EXPECT_EQ(code(), 1) << "code " << c;
+        EXPECT_EQ(cat->brojac, played) << "code " << c;
+        EXPECT_FALSE(cat->isRoutineRunning("Cekaj")) << "code " << c;
+        for (std::size_t i = 0; i < zvuci->Zvuci.size(); ++i)
+            EXPECT_FALSE(playing(static_cast<int>(i))) << "code " << c;
+    }
+}
+
+TEST_F(Reactions, OnlyPlayingWithHerTakesHerTouchesUntilSheIsIdleAgain) {
+    open();
+    cat->PremiumAnimacije(32);
+    EXPECT_TRUE(cat->mozeanimacija);
+    g.wait(2.5);
+    cat->PremiumAnimacije(33);  // play, 1.6 s
+    EXPECT_FALSE(cat->mozeanimacija);
+    g.wait(1.5);
+    EXPECT_FALSE(cat->mozeanimacija);
+    g.wait(1.0);  // idle at 1.6 s, her touches 0.8 s after
+    EXPECT_TRUE(cat->mozeanimacija);
+}
 
 TEST_F(Reactions, ATimedReactionGoesBackToIdleAfterItsDurationAndSleepHoldsHerDown) {
     open();
