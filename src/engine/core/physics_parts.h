@@ -90,8 +90,24 @@ struct ColliderEntry {
     Affine world;  // its object's matrix when the static host was last placed
 };
 
+// The shapes of a collider's fixtures for a placement, in the order its fixtures are made.
+struct ShapeSet {
+    int count = 0;
+    bool isCircle[kMaxFixtures]{};
+    b2CircleShape circles[kMaxFixtures];
+    b2PolygonShape polygons[kMaxFixtures];
+    const b2Shape& at(int i) const {
+        return isCircle[i] ? static_cast<const b2Shape&>(circles[i]) : static_cast<const b2Shape&>(polygons[i]);
+    }
+};
+void shapesOf(const Collider& c, const Placement& p, ShapeSet& out);
+
 // Builds the collider's fixtures on `host`; returns how many (0 for a shape too small to hold).
 int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderEntry& owner);
+// Gives the collider's fixtures the shapes of a new placement in place, when the placement
+// makes the same kinds of shape; false when the fixtures must be made anew. The host's fixture
+// bounds are stale until its transform is set again.
+bool reshapeFixtures(const Collider& c, const Placement& p, ColliderEntry& owner);
 
 inline ColliderEntry* entryOf(b2Fixture* f) { return reinterpret_cast<ColliderEntry*>(f->GetUserData().pointer); }
 inline ColliderEntry* entryOf(const Collider& c) { return static_cast<ColliderEntry*>(c.physicsFixture.ptr); }

@@ -58,39 +58,30 @@ bool polygon(b2PolygonShape& out, const Vec2 (&corners)[4]) {
     return true;
 }
 
-class FixtureMaker {
+// The shapes go into a set first, so that fixtures can be made of them or take them over.
+class ShapeMaker {
 public:
-    FixtureMaker(b2Body& host, const Collider& c, ColliderEntry& owner) : host_(host), owner_(owner) {
-        def_.density = 1.0f;
-        def_.isSensor = c.isTrigger;
-        def_.friction = std::max(c.friction, 0.0f);
-        def_.restitution = std::max(c.bounciness, 0.0f);
-        def_.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
-    }
-    void add(const b2Shape& s) {
-        def_.shape = &s;
-        owner_.fixtures[count_++] = host_.CreateFixture(&def_);
+    explicit ShapeMaker(ShapeSet& out) : out_(out) { out_.count = 0; }
+    void polygon(const b2PolygonShape& s) {
+        out_.polygons[out_.count] = s;
+        out_.isCircle[out_.count++] = false;
     }
     void circle(Vec2 centre, float radius) {
         if (radius < kSmallest * 0.5f) return;
-        b2CircleShape s;
+        b2CircleShape& s = out_.circles[out_.count];
         s.m_p = b2(centre);
         s.m_radius = radius;
-        add(s);
+        out_.isCircle[out_.count++] = true;
     }
-    int count() const { return count_; }
 
 private:
-    b2Body& host_;
-    ColliderEntry& owner_;
-    b2FixtureDef def_;
-    int count_ = 0;
+    ShapeSet& out_;
 };
 
 }  // namespace
 
-int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderEntry& owner) {
-    FixtureMaker make(host, c, owner);
+void shapesOf(const Collider& c, const Placement& p, ShapeSet& out) {
+    ShapeMaker make(out);
     const float scaleX = p.column(0).length(), scaleY = p.column(1).length();
     switch (c.shape) {
         case Collider::Shape::Box: {
@@ -100,7 +91,7 @@ int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderE
             const Vec2 corners[4] = {p.apply({o.x - hx, o.y - hy}), p.apply({o.x + hx, o.y - hy}),
                                      p.apply({o.x + hx, o.y + hy}), p.apply({o.x - hx, o.y + hy})};
             b2PolygonShape s;
-            if (polygon(s, corners)) make.add(s);
+            if (polygon(s, corners)) make.polygon(s);
             break;
         }
         case Collider::Shape::Circle:
@@ -124,7 +115,7 @@ int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderE
             if (!apart || std::fabs(area) * 0.5f < kSmallest * kSmallest) break;
             b2PolygonShape s;
             s.Set(v, static_cast<int32>(n));
-            make.add(s);
+            make.polygon(s);
             break;
         }
         case Collider::Shape::Capsule: {
@@ -146,12 +137,41 @@ int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderE
             make.circle(end2, r);
             const Vec2 corners[4] = {end2 - side * r, end2 + side * r, end1 + side * r, end1 - side * r};
             b2PolygonShape s;
-            if (polygon(s, corners)) make.add(s);
+            if (polygon(s, corners)) make.polygon(s);
             break;
         }
     }
-    owner.fixtureCount = make.count();
-    return make.count();
+}
+
+int buildFixtures(b2Body& host, const Collider& c, const Placement& p, ColliderEntry& owner) {
+    ShapeSet shapes;
+    shapesOf(c, p, shapes);
+    b2FixtureDef def;
+    def.density = 1.0f;
+    def.isSensor = c.isTrigger;
+    def.friction = std::max(c.friction, 0.0f);
+    def.restitution = std::max(c.bounciness, 0.0f);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+    for (int i = 0; i < shapes.count; ++i) {
+        def.shape = &shapes.at(i);
+        owner.fixtures[i] = host.CreateFixture(&def);
+    }
+    owner.fixtureCount = shapes.count;
+    return shapes.count;
+}
+
+bool reshapeFixtures(const Collider& c, const Placement& p, ColliderEntry& owner) {
+    ShapeSet shapes;
+    shapesOf(c, p, shapes);
+    if (shapes.count != owner.fixtureCount) return false;
+    for (int i = 0; i < shapes.count; ++i)
+        if (owner.fixtures[i]->GetType() != shapes.at(i).GetType()) return false;
+    for (int i = 0; i < shapes.count; ++i) {
+        b2Shape* now = owner.fixtures[i]->GetShape();
+        if (shapes.isCircle[i]) *static_cast<b2CircleShape*>(now) = shapes.circles[i];
+        else *static_cast<b2PolygonShape*>(now) = shapes.polygons[i];
+    }
+    return true;
 }
 
 }  // namespace engine::physics

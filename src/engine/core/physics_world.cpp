@@ -302,9 +302,16 @@ void PhysicsWorld::Impl::followObject(ColliderEntry& e) {
     if (!reshaped && same2D(world, e.world)) return;
     e.world = world;
     physics::refreshFrame(e.frame, c.transform());
-    e.host->SetTransform({e.frame.position.x, e.frame.position.y}, e.frame.degrees * kDeg2Rad);
     const physics::Placement p = physics::placementIn(e.frame, world);
-    if (!reshaped && p.near(e.placement, kPlacementTolerance)) return;
+    const bool placed = reshaped || !p.near(e.placement, kPlacementTolerance);
+    // A new scale or skew alone (a breathing parent, foam on it) keeps the fixtures and their
+    // contacts and gives them the new shapes: remade, each would be a new proxy for the broad
+    // phase to pair against everything near it, every step.
+    const bool resized = placed && !reshaped && physics::reshapeFixtures(c, p, e);
+    if (resized) e.placement = p;
+    // Also brings the fixtures' bounds up to date with their shapes.
+    e.host->SetTransform({e.frame.position.x, e.frame.position.y}, e.frame.degrees * kDeg2Rad);
+    if (!placed || resized) return;
     e.placement = p;
     rebuild(e);
 }

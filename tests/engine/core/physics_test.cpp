@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -240,6 +241,77 @@ TEST(Physics, AChildColliderRidesItsBodyAndTheBodyHearsIt) {
     w.run(1.5);
     EXPECT_EQ(pawHears.heard, (Heard{"enter Pod Untagged", "exit Pod"}));
     EXPECT_EQ(catHears.heard, (Heard{"enter Pod Untagged", "exit Pod"}));
+}
+
+// Foam on a breathing cat: a trigger with no body of its own under a parent that grows and
+// shrinks. Its shape follows the scale, so it meets a drop it has grown over, says nothing
+// while it only breathes over it, and lets go when it shrinks away; a scale that flattens it
+// to nothing and back makes it anew.
+TEST(Physics, ATriggerOnAScalingParentMeetsWhatItGrowsOver) {
+    const struct {
+        const char* what;
+        Collider::Shape shape;
+    } cases[] = {
+        {"box", Collider::Shape::Box},
+        {"circle", Collider::Shape::Circle},
+        {"capsule (three fixtures)", Collider::Shape::Capsule},
+        {"polygon", Collider::Shape::Polygon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        GameObject& cat = w.object("Macka", {0, 0});
+        GameObject& foam = w.object("Pena", {0, 0}, &cat);
+        auto& col = w.e.addComponent<Collider>(foam);
+        col.shape = c.shape;
+        col.size = {1, 0.8f};
+        col.radius = 0.5f;
+        col.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        col.isTrigger = true;
+        Listener& foamHears = w.listen(foam);
+        GameObject& drop = w.object("Kap", {1.4f, 0});
+        w.body(drop, Rigidbody2D::BodyType::Dynamic, 0);
+        w.circle(drop, 0.1f, true);
+        auto scaleTo = [&](float s) { cat.transform().setLocalScale({s, s, 1}); };
+        auto foamAt = [&](Vec2 p) {
+            const std::vector<Collider*> found = w.physics.overlapPoint(p);
+            return std::find(found.begin(), found.end(), &col) != found.end();
+        };
+        w.run(0.2);
+        // Growing a little each frame, as an animation scales it, not yet as far as the drop;
+        // then at one go over it.
+        for (int i = 1; i <= 30; ++i) {
+            scaleTo(1 + static_cast<float>(i) / 30);
+            w.run(1.0 / 60);
+        }
+        EXPECT_EQ(foamHears.heard, Heard{});
+        EXPECT_FALSE(foamAt({1.4f, 0}));
+        EXPECT_TRUE(foamAt({0.9f, 0}));
+        scaleTo(3);
+        w.run(0.1);
+        EXPECT_EQ(foamHears.heard, Heard{"enter Kap Untagged"});
+        EXPECT_TRUE(foamAt({1.4f, 0}));
+        for (int i = 0; i < 40; ++i) {  // breathing over it
+            scaleTo(3 + 0.02f * static_cast<float>(i % 5));
+            w.run(1.0 / 60);
+        }
+        EXPECT_EQ(foamHears.heard, Heard{"enter Kap Untagged"});
+        for (int i = 1; i <= 30; ++i) {
+            scaleTo(3 - 2.0f * static_cast<float>(i) / 30);
+            w.run(1.0 / 60);
+        }
+        w.run(0.1);
+        EXPECT_EQ(foamHears.heard, (Heard{"enter Kap Untagged", "exit Kap"}));
+        EXPECT_FALSE(foamAt({1.4f, 0}));
+        EXPECT_TRUE(foamAt({0.2f, 0}));
+        // Flattened to nothing it holds no shape; back at full size it covers the drop again.
+        scaleTo(0);
+        w.run(0.1);
+        EXPECT_FALSE(foamAt({0, 0}));
+        scaleTo(3);
+        w.run(0.1);
+        EXPECT_EQ(foamHears.heard, (Heard{"enter Kap Untagged", "exit Kap", "enter Kap Untagged"}));
+    }
 }
 
 // ---- solid contacts -------------------------------------------------------------------
