@@ -91,8 +91,11 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     std::unique_ptr<platform::DesktopNotifications> notes;
     platform::DesktopLinkOpener links;
     std::exception_ptr startFailed;
+    std::unique_ptr<desktop::AudioOutput> audioMade;
     std::thread starter([&] {
         try {
+            // The sound device opens here too, not on the first frame that plays a sound.
+            audioMade = std::make_unique<desktop::AudioOutput>();
             made = std::make_unique<harness::GameHost>(h, clock);
             // Real reminders, pages and microphone only in real play; a scripted run keeps the
             // recording fakes. Set before the launch: the game withdraws old reminders as it starts.
@@ -140,7 +143,7 @@ int runWindowed(const harness::HostOptions& hostOptions, const WindowedOptions& 
     host.setChatHead(&chatHead);
     desktop::SystemClipboard clipboard;
     if (!scripted) host.setClipboard(&clipboard);
-    desktop::AudioOutput audio;
+    desktop::AudioOutput& audio = *audioMade;
     const auto audioReady = Clock::now();
 
     desktop::WindowCallbacks cb;

@@ -20,6 +20,7 @@ bool soundDeviceAvailable() {
 
 AudioOutput::AudioOutput() : available_(soundDeviceAvailable()) {
     if (!available_) std::fprintf(stderr, "maca: no sound device found; the game plays silently\n");
+    else device_ = std::make_unique<sf::SoundBuffer>();
 }
 
 const sf::SoundBuffer* AudioOutput::buffer(const std::shared_ptr<const engine::AudioClip>& clip) {
@@ -27,14 +28,9 @@ const sf::SoundBuffer* AudioOutput::buffer(const std::shared_ptr<const engine::A
     if (it != buffers_.end() && !it->second.clip.expired()) return &it->second.buffer;
     Buffer& b = buffers_[clip.get()];
     b.clip = clip;
-    // A song is a few million samples, converted on the frame that starts it: rounded half away
-    // from zero as lround would, in a loop the compiler can run several samples at a time.
+    // Short clips only (longer ones are streamed), converted on the frame that starts them.
     std::vector<sf::Int16> pcm(clip->samples.size());
-    const float* in = clip->samples.data();
-    for (std::size_t i = 0; i < pcm.size(); ++i) {
-        const float v = std::clamp(in[i], -1.0f, 1.0f) * 32767.0f;
-        pcm[i] = static_cast<sf::Int16>(v + (v >= 0 ? 0.5f : -0.5f));
-    }
+    toPcm16(clip->samples.data(), pcm.data(), pcm.size());
     if (pcm.empty()) pcm.push_back(0);
     b.buffer.loadFromSamples(pcm.data(),
                              pcm.size() / static_cast<std::size_t>(std::max(1, clip->channels)) *
@@ -54,24 +50,44 @@ void AudioOutput::sync(engine::Engine& e) {
         auto& v = voices_[src];
         if (!v) v = std::make_unique<Voice>();
         v->seen = true;
-        const bool restart = v->playId != src->playId() || v->clip != src->clip().get() ||
-            v->sound.getStatus() != sf::Sound::Playing;
-        if (restart) {
-            const sf::SoundBuffer* b = buffer(src->clip());
-            v->sound.setBuffer(*b);
-            v->clip = src->clip().get();
-            v->playId = src->playId();
-            v->sound.setPlayingOffset(sf::seconds(static_cast<float>(src->time())));
-            v->sound.play();
+        const engine::AudioClip& clip = *src->clip();
+        const bool streamed = clip.samples.size() > kStreamFromSamples && StreamedSound::suits(clip);
+        const bool sounding = v->stream ? v->stream->playing() : v->sound.getStatus() == sf::Sound::Playing;
+        const bool restart = v->playId != src->playId() || v->clip != &clip || !sounding;
+        const float volume = std::clamp(audio->effectiveVolume(*src), 0.0f, 1.0f) * 100.0f;
+        const float pitch = std::max(0.01f, src->pitch);
+        if (restart && streamed) {
+            v->sound.stop();
+            if (!v->stream) v->stream = std::make_unique<StreamedSound>();
+        } else if (restart) {
+            v->stream.reset();
         }
-        v->sound.setVolume(std::clamp(audio->effectiveVolume(*src), 0.0f, 1.0f) * 100.0f);
-        v->sound.setPitch(std::max(0.01f, src->pitch));
-        v->sound.setLoop(src->loop);
+        if (v->stream) {
+            v->stream->setVolume(volume);
+            v->stream->setPitch(pitch);
+            if (restart) v->stream->play(src->clip(), src->time(), src->loop);
+            v->stream->setLoop(src->loop);
+            v->stream->pump();
+        } else {
+            if (restart) {
+                v->sound.setBuffer(*buffer(src->clip()));
+                v->sound.setPlayingOffset(sf::seconds(static_cast<float>(src->time())));
+                v->sound.play();
+            }
+            v->sound.setVolume(volume);
+            v->sound.setPitch(pitch);
+            v->sound.setLoop(src->loop);
+        }
+        if (restart) {
+            v->clip = &clip;
+            v->playId = src->playId();
+        }
     }
     // Sources that stopped, went inactive or were destroyed fall silent.
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (!it->second->seen) {
             it->second->sound.stop();
+            if (it->second->stream) it->second->stream->stop();
             it = voices_.erase(it);
         } else {
             ++it;
@@ -82,7 +98,10 @@ void AudioOutput::sync(engine::Engine& e) {
 }
 
 void AudioOutput::stopAll() {
-    for (auto& [src, v] : voices_) v->sound.stop();
+    for (auto& [src, v] : voices_) {
+        v->sound.stop();
+        if (v->stream) v->stream->stop();
+    }
     voices_.clear();
 }
 

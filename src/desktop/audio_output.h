@@ -6,12 +6,18 @@
 #include <memory>
 #include <unordered_map>
 
+#include "desktop/streamed_sound.h"
 #include "engine/core/audio_system.h"
 
 namespace desktop {
 
 class AudioOutput {
 public:
+    // Clips of more samples than this are streamed (StreamedSound) rather than converted whole
+    // when they start: about three seconds of sound, a millisecond of conversion.
+    static constexpr std::size_t kStreamFromSamples = 131072;
+
+    // Opens the device: may run on another thread than the one that plays.
     AudioOutput();
     bool available() const { return available_; }
     // Once a frame, after the engine's step.
@@ -21,6 +27,7 @@ public:
 private:
     struct Voice {
         sf::Sound sound;
+        std::unique_ptr<StreamedSound> stream;  // long clips instead of `sound`
         uint64_t playId = 0;
         const engine::AudioClip* clip = nullptr;
         bool seen = false;
@@ -28,6 +35,9 @@ private:
     const sf::SoundBuffer* buffer(const std::shared_ptr<const engine::AudioClip>& clip);
 
     bool available_ = false;
+    // Holds the device open from the start (SFML opens it with the first sound and closes it
+    // with the last), so that neither happens on a frame; before the voices, which need it.
+    std::unique_ptr<sf::SoundBuffer> device_;
     std::unordered_map<const engine::AudioSource*, std::unique_ptr<Voice>> voices_;
     struct Buffer {
         std::weak_ptr<const engine::AudioClip> clip;
