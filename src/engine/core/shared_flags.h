@@ -11,7 +11,11 @@
 // The table makes the static members (`KuhinjaFlags::Kuhinja`, starting at the value written
 // there) and `KuhinjaFlags::registerFlags(flags)`, which the folder's register.cpp calls; the
 // value in the table is also the one a new launch resets the flag to. The same line works
-// inside a component class when the flag is a static of that component.
+// inside a component class when the flag is a static of that component. A class-wide array is
+// one row too, its type a std::array alias declared before the table and its initial value
+// `Niz{}` (every place zero): each place is a flag of its own, "Kuhinja.tanjiri[0]", ...
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,6 +38,10 @@ public:
     }
     void add(const std::string& qualifiedName, std::string* p, std::string initial) {
         entries_[qualifiedName] = {p, Value(std::move(initial))};
+    }
+    template <class T, std::size_t N>
+    void add(const std::string& qualifiedName, std::array<T, N>* p, const std::array<T, N>& initial) {
+        for (std::size_t i = 0; i < N; ++i) add(qualifiedName + "[" + std::to_string(i) + "]", &(*p)[i], initial[i]);
     }
     // Class-wide state that scripts do not read (an instance pointer, a cache of the process):
     // put back as a new process would have it, on every reset.

@@ -10,17 +10,17 @@
 
 namespace game {
 
-namespace {
-bool gOneAlive = false;  // one copy lives across scene loads
-}
-
 void ScreenShot::awake() {
-    if (gOneAlive) {
-        duplicate_ = true;
-        engine().destroy(&gameObject());
-        return;
+    // One copy lives across scene loads; a scene that brings another finds it already there.
+    // It is looked for among this engine's objects, so a new launch (which has none) keeps its own.
+    for (engine::Component* c : engine().allComponents()) {
+        auto* other = dynamic_cast<ScreenShot*>(c);
+        if (other && other != this && !other->duplicate_) {
+            duplicate_ = true;
+            engine().destroy(&gameObject());
+            return;
+        }
     }
-    gOneAlive = true;
     engine().markDontDestroyOnLoad(gameObject());
 }
 
@@ -28,10 +28,6 @@ std::string ScreenShot::folder() const {
     auto* paths = engine().service<platform::AppPaths>();
     const std::string data = paths ? paths->dataPath : std::string(".");
     return data + "/../Screen";
-}
-
-void ScreenShot::onDestroy() {
-    if (!duplicate_) gOneAlive = false;
 }
 
 void ScreenShot::start() {

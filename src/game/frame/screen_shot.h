@@ -11,7 +11,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     std::string folder() const;
 
 private:

@@ -1,6 +1,10 @@
 // The frame order, the lifecycle of components, named messages and timed routines.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 
 using namespace engine;
@@ -346,6 +350,30 @@ TEST(SharedFlagsTest, ResetRestoresRegisteredInitialValues) {
     EXPECT_TRUE(flag);
     EXPECT_EQ(count, 3);
     EXPECT_FALSE(f.get("K.nothing"));
+}
+
+struct Zidovi {
+    using Niz = std::array<int, 3>;
+#define ZIDOVI_FLAGS(X) \
+    X(int, kursor, 2)   \
+    X(Niz, redosled, Niz{})
+    MACA_SHARED_FLAGS("Zidovi", ZIDOVI_FLAGS)
+#undef ZIDOVI_FLAGS
+};
+
+TEST(SharedFlagsTest, AnArrayRowIsAFlagForEachPlace) {
+    SharedFlags f;
+    Zidovi::registerFlags(f);
+    EXPECT_EQ(
+        f.names(),
+        (std::vector<std::string>{"Zidovi.kursor", "Zidovi.redosled[0]", "Zidovi.redosled[1]", "Zidovi.redosled[2]"}));
+    Zidovi::redosled = {4, 5, 6};
+    EXPECT_EQ(std::get<int>(*f.get("Zidovi.redosled[1]")), 5);
+    EXPECT_TRUE(f.set("Zidovi.redosled[2]", 9));
+    EXPECT_EQ(Zidovi::redosled[2], 9);
+    f.resetAll();
+    EXPECT_EQ(Zidovi::redosled, (Zidovi::Niz{0, 0, 0}));
+    EXPECT_EQ(Zidovi::kursor, 2);
 }
 
 TEST(InputTest, PressAndReleaseQueuedTogetherAreSeenOnTwoFrames) {

@@ -10,6 +10,12 @@
 
 #include "engine/core/audio_system.h"
 #include "game/idle/check_touch.h"
+#include "game/minigames/catvsspikes/kontrola_ribe.h"
+#include "game/minigames/catvsspikes/prepreke_levo_desno.h"
+#include "game/minigames/catvsspikes/spikes_bot.h"
+#include "game/services/android_tool.h"
+#include "game/services/nagradni_snimak.h"
+#include "game/services/reklame.h"
 #include "harness/test_game.h"
 
 namespace {
@@ -25,6 +31,7 @@ struct Picture {
     int64_t frames = 0;
     int randomDraw = 0;
     bool chestPanel = false;
+    std::string instances;  // each class's instance pointer: none, or a component of this launch
     bool operator==(const Picture&) const = default;
 };
 
@@ -38,6 +45,14 @@ std::string text(const engine::SharedFlags::Value& v) {
         v);
 }
 
+// "-" for a null pointer, "+" for one of this launch's components, "stale" for anything else.
+std::string instance(harness::TestGame& g, const engine::Component* c) {
+    if (!c) return "-";
+    for (const engine::Component* live : g.engine().allComponents())
+        if (live == c) return "+";
+    return "stale";
+}
+
 Picture picture(harness::TestGame& g) {
     Picture p;
     for (auto& n : g.engine().flags().names()) p.flags[n] = text(*g.engine().flags().get(n));
@@ -49,7 +64,20 @@ Picture picture(harness::TestGame& g) {
     p.frames = g.engine().time().frameCount;
     p.randomDraw = g.engine().random().range(0, 1000000);
     p.chestPanel = game::CheckTouch::Instance != nullptr;
+    p.instances = instance(g, game::CheckTouch::Instance) + " " + instance(g, game::AndroidTool::_single) + " " +
+        instance(g, game::NagradniSnimak::Instanca) + " " + instance(g, game::AdMobNativeAd::_instanca);
     return p;
+}
+
+void dirtyEveryFlag(harness::TestGame& g) {
+    engine::SharedFlags& f = g.engine().flags();
+    for (auto& n : f.names()) {
+        auto v = *f.initial(n);
+        if (auto* b = std::get_if<bool>(&v)) f.set(n, !*b);
+        else if (auto* i = std::get_if<int>(&v)) f.set(n, *i + 7);
+        else if (auto* x = std::get_if<float>(&v)) f.set(n, *x + 7);
+        else f.set(n, std::string("left over"));
+    }
 }
 
 // Everything a launch reaches, and every class-wide value set away from where it starts.
@@ -62,19 +90,35 @@ void playAndDirtyEverything(harness::TestGame& g) {
     game::CheckTouch::Show(g.engine(), false);
     g.wait(0.5);
     ASSERT_TRUE(game::CheckTouch::Instance);
-    engine::SharedFlags& f = g.engine().flags();
-    for (auto& n : f.names()) {
-        auto v = *f.initial(n);
-        if (auto* b = std::get_if<bool>(&v)) f.set(n, !*b);
-        else if (auto* i = std::get_if<int>(&v)) f.set(n, *i + 7);
-        else if (auto* x = std::get_if<float>(&v)) f.set(n, *x + 7);
-        else f.set(n, std::string("left over"));
-    }
+    dirtyEveryFlag(g);
     g.engine().time().timeScale = 0;  // as a pause screen leaves it
     g.host().close();
 }
 
-TEST(TwoLaunches, TheSecondStartsAsANewProcessWould) {
+// The first launch ends in the middle of a mini-game: through the list into cat-vs-spikes, a
+// few bounces (each wall draws its spikes), the pause screen, and the window closed there.
+void playIntoAMiniGame(harness::TestGame& g) {
+    g.launch();
+    g.wait(6);
+    ASSERT_EQ(g.engine().scene().name, "glavna");
+    ASSERT_TRUE(g.tap("MoreGamesDugme"));
+    g.wait(0.6);
+    ASSERT_TRUE(g.swipe("3Igra", {0, 400}, 0.6));
+    g.wait(0.3);
+    ASSERT_TRUE(g.tap("5Igra"));
+    g.wait(0.5);
+    ASSERT_EQ(g.engine().scene().name, "CatSpikes");
+    spikes_test::SpikesBot bot(g);
+    ASSERT_GE(bot.igraj(10.0, 3), 3);
+    using P = game::PreprekeLevoDesno;
+    ASSERT_NE(P::nizindekasaDesno, P::Niz{}) << "the walls have drawn their orders";
+    ASSERT_NE(P::nizindekasaLevo, P::Niz{});
+    g.back();
+    ASSERT_EQ(g.engine().time().timeScale, 0);
+    g.host().close();
+}
+
+void expectSecondLaunchAsNew(void (*firstLaunch)(harness::TestGame&)) {
     const fs::path dir = fs::temp_directory_path() / ("maca-two-launches-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string first = (dir / "first.db").string(), copy = (dir / "copy.db").string();
@@ -82,8 +126,8 @@ TEST(TwoLaunches, TheSecondStartsAsANewProcessWould) {
     harness::TestGameOptions o;
     o.storePath = first;
     harness::TestGame g(o);
-    playAndDirtyEverything(g);
-    if (HasFatalFailure()) return;
+    firstLaunch(g);
+    if (::testing::Test::HasFatalFailure()) return;
     for (const char* part : {"", "-wal", "-shm"})
         if (fs::exists(first + part)) fs::copy_file(first + part, copy + part, fs::copy_options::overwrite_existing);
 
@@ -108,7 +152,12 @@ TEST(TwoLaunches, TheSecondStartsAsANewProcessWould) {
     EXPECT_EQ(again.frames, anew.frames);
     EXPECT_EQ(again.randomDraw, anew.randomDraw);
     EXPECT_EQ(again.chestPanel, anew.chestPanel);
+    EXPECT_EQ(again.instances, anew.instances);
     fs::remove_all(dir);
 }
+
+TEST(TwoLaunches, TheSecondStartsAsANewProcessWould) { expectSecondLaunchAsNew(playAndDirtyEverything); }
+
+TEST(TwoLaunches, AMiniGameLeftMidRunLeavesNothingToTheNext) { expectSecondLaunchAsNew(playIntoAMiniGame); }
 
 }  // namespace

@@ -94,7 +94,7 @@ void Manager::pritisnuto(const std::string& ime) {
         if (mozeDaIgra && Stanje[c] == kPrazno) PotezIgraca(c);
         return;
     }
-    static const char* kImena[4] = {"Easy", "Medium", "Hard", "Expert"};
+    static constexpr const char* kImena[4] = {"Easy", "Medium", "Hard", "Expert"};
     for (int d = 1; d <= 4; ++d) {
         if (ime != kImena[d - 1]) continue;
         if (d == Tezina) return;

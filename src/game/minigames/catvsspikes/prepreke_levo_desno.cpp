@@ -14,14 +14,6 @@ void PreprekeLevoDesno::describe(engine::Describe<PreprekeLevoDesno>& d) {
              PrikaziPreprekuLevo, UgasiPreprekeDesno, UgasiPreprekeLevo);
 }
 
-void PreprekeLevoDesno::registerNizove(engine::SharedFlags& f) {
-    for (int i = 0; i < kNajvise; ++i) {
-        const std::string k = "[" + std::to_string(i) + "]";
-        f.add("PreprekeLevoDesno.nizindekasaDesno" + k, &nizindekasaDesno[static_cast<std::size_t>(i)], 0);
-        f.add("PreprekeLevoDesno.nizindekasaLevo" + k, &nizindekasaLevo[static_cast<std::size_t>(i)], 0);
-    }
-}
-
 void PreprekeLevoDesno::awake() {
     // A wall longer than the orders would have places no order could name; the rest of it
     // simply never shows spikes.

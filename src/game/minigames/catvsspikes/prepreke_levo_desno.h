@@ -9,30 +9,29 @@
 
 namespace game {
 
-// The cursor into an order while spikes are moved.
-#define PREPREKE_LEVO_DESNO_FLAGS(X) X(int, prviIndeks, 0)
+// The cursor into an order while spikes are moved, and each wall's random order of spike
+// places; the first brojPrepreka... of an order are out.
+#define PREPREKE_LEVO_DESNO_FLAGS(X) \
+    X(int, prviIndeks, 0)            \
+    X(Niz, nizindekasaDesno, Niz{})  \
+    X(Niz, nizindekasaLevo, Niz{})
 
 class PreprekeLevoDesno : public engine::Component {
 public:
-    MACA_SHARED_FLAGS("PreprekeLevoDesno", PREPREKE_LEVO_DESNO_FLAGS)
-    MACA_OP_NAMES(kolikoPreprekaDesno, kolikoPreprekaLevo, PrikaziPreprekuDesno, PrikaziPreprekuLevo)
     static constexpr int kNajvise = 11;  // the longest wall the orders can hold
     using Niz = std::array<int, kNajvise>;
+    MACA_SHARED_FLAGS("PreprekeLevoDesno", PREPREKE_LEVO_DESNO_FLAGS)
+    MACA_OP_NAMES(kolikoPreprekaDesno, kolikoPreprekaLevo, PrikaziPreprekuDesno, PrikaziPreprekuLevo)
 
     std::vector<engine::GameObject*> preprekeDesno;
     std::vector<engine::GameObject*> preprekeLevo;
     int brojPreprekaDesno = 0;
     int brojPreprekaLevo = 0;
-    // Each wall's random order of spike places; the first brojPrepreka... of it are out.
-    static inline Niz nizindekasaDesno{};
-    static inline Niz nizindekasaLevo{};
     std::vector<int> lista;
 
     static constexpr double kKasnjenje = 0.15;
 
     static void describe(engine::Describe<PreprekeLevoDesno>& d);
-    // The two orders, a flag for each place ("PreprekeLevoDesno.nizindekasaDesno[3]").
-    static void registerNizove(engine::SharedFlags& flags);
     void awake() override;
 
     void kolikoPreprekaDesno(int n);

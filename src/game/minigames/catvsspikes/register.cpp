@@ -10,7 +10,6 @@ namespace game {
 void registerCatVsSpikes(engine::Engine& e) {
     KontrolaRibe::registerFlags(e.flags());
     PreprekeLevoDesno::registerFlags(e.flags());
-    PreprekeLevoDesno::registerNizove(e.flags());
     menjanjePozadineKamere::registerFlags(e.flags());
     DestroyEffect::registerFlags(e.flags());
     engine::Registry& r = e.registry();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/registry.h"
+#include "engine/core/shared_flags.h"
 
 namespace game {
 
@@ -66,9 +67,11 @@ class HolderLazne2 : public HolderLevoDesno2Platforme {};
 
 // Switch platforms share one state: landing on any of them slides them all one step along
 // their three positions, 0, 1, 2, 1, 0, ...
+#define HOLDER_PREKIDACI_PLATFORME_FLAGS(X) X(int, StanjePrekidaci, 0)
+
 class HolderPrekidaciPlatforme : public JumpHolder {
 public:
-    static inline int StanjePrekidaci = 0;
+    MACA_SHARED_FLAGS("HolderPrekidaciPlatforme", HOLDER_PREKIDACI_PLATFORME_FLAGS)
     bool naGore = true;
     static void describe(engine::Describe<HolderPrekidaciPlatforme>& d);
     void PromeniStanje();

@@ -31,7 +31,7 @@ struct Raspored {
 constexpr int X = -1;  // a fixed x, not a slot
 
 const std::vector<Raspored>& rasporedi() {
-    static const std::vector<Raspored> r = {
+    static const std::vector<Raspored> kRasporedi = {
         {"ObicneKvadrat",
          {{V::Obicna, X, 0, 0, 0}, {V::Obicna, X, 0, 4, 0}, {V::Obicna, 0, 0, 1.33f, 0}, {V::Obicna, 5, 0, 2.66f, 0}}},
         {"ObicneKvadrat2",
@@ -221,7 +221,7 @@ const std::vector<Raspored>& rasporedi() {
           {V::LaznaB, X, 0, 1, -1},
           {V::LaznaB, X, 0, 3, -1}}},
     };
-    return r;
+    return kRasporedi;
 }
 
 }  // namespace
@@ -449,9 +449,9 @@ void KontrolaPlatformi::GenerishiObicne(float y0) {
     else if (x <= 74) GenerishiHardObicne(y0);
     else if (x <= 99) GenerishiUltraObicne(y0);
     else {
-        static const char* oblici[] = {"ObicneKvadrat",  "ObicneSrce",     "ObicneX",
-                                       "ObicneShiljak",  "ObicneKvadrat2", "ObicneKvadrat3",
-                                       "ObicneKvadrat4", "ObicneKvadrat5", "ObicneKvadrat6"};
+        static constexpr const char* oblici[] = {"ObicneKvadrat",  "ObicneSrce",     "ObicneX",
+                                                 "ObicneShiljak",  "ObicneKvadrat2", "ObicneKvadrat3",
+                                                 "ObicneKvadrat4", "ObicneKvadrat5", "ObicneKvadrat6"};
         raspored(oblici[r(0, 8)], y0);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/physics.h"
 #include "engine/core/registry.h"
 #include "engine/core/render.h"
+#include "engine/core/shared_flags.h"
 #include "game/frame/sound_service.h"
 
 namespace engine {
@@ -20,12 +21,15 @@ namespace game {
 
 class KontrolaPlatformi;
 
+// Read by the pause button, the death line, the recyclers and the bones.
+#define PUDLA_FLAGS(X)        \
+    X(float, PoeniBroj, 0.0f) \
+    X(bool, Mrtav, false)     \
+    X(bool, ZmajKoske, false)
+
 class Pudla : public engine::Component, public SoundList {
 public:
-    // Read by the pause button, the death line, the recyclers and the bones.
-    static inline float PoeniBroj = 0;
-    static inline bool Mrtav = false;
-    static inline bool ZmajKoske = false;
+    MACA_SHARED_FLAGS("Pudla", PUDLA_FLAGS)
 
     engine::TextRenderer* ScoreText = nullptr;
     engine::TextRenderer* HighScoreText = nullptr;

@@ -17,11 +17,8 @@ void holder(engine::Registry& r, const char* name, const engine::TypeInfo& base)
 }  // namespace
 
 void registerJump(engine::Engine& e) {
-    engine::SharedFlags& f = e.flags();
-    f.add("Pudla.PoeniBroj", &Pudla::PoeniBroj, 0.0f);
-    f.add("Pudla.Mrtav", &Pudla::Mrtav, false);
-    f.add("Pudla.ZmajKoske", &Pudla::ZmajKoske, false);
-    f.add("HolderPrekidaciPlatforme.StanjePrekidaci", &HolderPrekidaciPlatforme::StanjePrekidaci, 0);
+    Pudla::registerFlags(e.flags());
+    HolderPrekidaciPlatforme::registerFlags(e.flags());
 
     engine::Registry& r = e.registry();
     r.add<Pudla>("Pudla");
