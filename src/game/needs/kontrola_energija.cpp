@@ -1,36 +1,47 @@
 #include "game/needs/kontrola_energija.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
-#include "game/frame/store_keys.h"
-#include "game/needs/reminders_hookup.h"
-#include "platform/clock.h"
-#include "platform/local_time.h"
 #include "game/cat/kontrola_macke.h"
+#include "game/frame/store_keys.h"
 #include "game/pet/glavni_ekran.h"
+#include "platform/clock.h"
 
 namespace game {
 
 namespace {
 using F = KontrolaMackeFlags;
+using K = KontrolaEnergija;
 
-const char* const kStamps[] = {"StaroVremeSpavacaSoba", "StaroVremeSobaIgra", "StaroVremeSobaDress",
-                               "StaroVremeKuhinja", "StaroVremeKupatilo"};
+// Where each need lives on the component, and how it catches up at start-up.
+struct Mesto {
+    Need K::*level;
+    const char* key;
+    engine::TextRenderer* K::*text;
+    engine::SpriteRenderer* K::*fill;
+    std::vector<engine::GameObject*> K::*icons;
+    void (K::*catchUp)();
+};
 
-// A level as stored, within 0..100 whatever the file holds: a damaged or edited save must not
-// show "5000%" or overflow when time away is taken off.
-int storedLevel(const engine::Store& s, const char* key) { return std::clamp(s.getInt(key), 0, 100); }
+// By Potreba.
+const Mesto kNeeds[] = {
+    {&K::energijaSpavacaSoba, "EnergijaSpavacaSoba", &K::energijaSpavacaSobaText, &K::spavacaSobaCutof,
+     &K::ikoniceSpavaca, &K::PodesiSpavacuSobu},
+    {&K::energijaSobaIgra, "EnergijaSobaIgra", &K::energijaSobazaIgranjeText, &K::sobaZaIgruCutof,
+     &K::ikoniceSobaZaIgru, &K::PodesiSobuZaIgru},
+    {&K::energijaSobaDress, "EnergijaSobaDress", &K::energijaSobaDressText, &K::sobaZaDressCutof,
+     &K::ikoniceDressUpSoba, &K::PodesiSobuDress},
+    {&K::energijaKuhinja, "EnergijaKuhinja", &K::energijaKuhinjaText, &K::kuhinjaCutof, &K::ikoniceKuhinja,
+     &K::PodesiKuhinju},
+    {&K::energijaKupatilo, "EnergijaKupatilo", &K::energijaKupatiloText, &K::kupatiloCutof, &K::ikoniceKupatilo,
+     &K::PodesiKupatilo},
+};
 
-// Ten years empty every need many times over; beyond that the minutes would only overflow (a
-// stamp from the year 1 is a billion minutes away, and a sleeping cat gains two per minute).
-constexpr double kMostMinutesAway = 10.0 * 366 * 24 * 60;
-
-// Engines' interpolation clamps its factor to 0..1.
-float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+// The food text shows the level's decimals where it falls on its own and at start-up.
+constexpr bool kDecimals = true;
 }  // namespace
 
 void KontrolaEnergija::describe(engine::Describe<KontrolaEnergija>& d) {
@@ -44,126 +55,31 @@ void KontrolaEnergija::describe(engine::Describe<KontrolaEnergija>& d) {
     MACA_OPS(d, PopioPotionSpavacaSoba, IzracnajEnergijuKupatila);
 }
 
-// ---- showing --------------------------------------------------------------------------
+Need& KontrolaEnergija::level(Potreba p) { return this->*kNeeds[static_cast<int>(p)].level; }
 
-void KontrolaEnergija::fill(engine::SpriteRenderer* r, float level) {
-    if (!r) return;
-    const float c = 1.0f - level / 100.0f;
-    r->material.setFloat("_Cutoff", c > 0.01f ? c : 0.02f);
+Meter KontrolaEnergija::meter(Potreba p) const {
+    const Mesto& m = kNeeds[static_cast<int>(p)];
+    return {this->*m.text, this->*m.fill, &(this->*m.icons)};
 }
 
-void KontrolaEnergija::iconsRising(const std::vector<engine::GameObject*>& pair, float level) {
-    if (pair.size() < 2) return;
-    const bool content = level > 49;
-    if (pair[0]) pair[0]->setActive(content);
-    if (pair[1]) pair[1]->setActive(!content);
+void KontrolaEnergija::storeLevel(Potreba p) {
+    if (auto* s = engine().store()) s->setInt(kNeeds[static_cast<int>(p)].key, level(p).whole());
 }
 
-void KontrolaEnergija::iconsFalling(const std::vector<engine::GameObject*>& pair, float level) {
-    if (pair.size() < 2) return;
-    const bool inNeed = level < 50;
-    if (pair[1]) pair[1]->setActive(inNeed);
-    if (pair[0]) pair[0]->setActive(!inNeed);
-}
-
-void KontrolaEnergija::show(engine::TextRenderer* t, float level, bool asFloat) {
-    if (!t) return;
-    char buf[32];
-    if (asFloat) std::snprintf(buf, sizeof buf, "%.7g%%", static_cast<double>(level));
-    else std::snprintf(buf, sizeof buf, "%d%%", static_cast<int>(level));
-    t->text = buf;
-}
-
-void KontrolaEnergija::storeLevel(const char* key, float level) {
-    if (auto* s = engine().store()) s->setInt(key, static_cast<int>(level));
-}
-
-void KontrolaEnergija::afterChange(Need n, float level, bool asFloat) {
-    // Levels are within 0..100 here, so the fill always applies.
+void KontrolaEnergija::afterChange(Potreba p, bool decimals) {
     F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    switch (n) {
-        case Need::Play:
-            fill(sobaZaIgruCutof, level);
-            iconsRising(ikoniceSobaZaIgru, level);
-            show(energijaSobazaIgranjeText, level);
-            storeLevel("EnergijaSobaIgra", level);
-            break;
-        case Need::Style:
-            fill(sobaZaDressCutof, level);
-            iconsFalling(ikoniceDressUpSoba, level);
-            show(energijaSobaDressText, level);
-            storeLevel("EnergijaSobaDress", level);
-            break;
-        case Need::Food:
-            fill(kuhinjaCutof, level);
-            iconsRising(ikoniceKuhinja, level);
-            show(energijaKuhinjaText, level, asFloat);
-            storeLevel("EnergijaKuhinja", level);
-            break;
-        case Need::Cleanliness:
-            fill(kupatiloCutof, level);
-            iconsFalling(ikoniceKupatilo, level);
-            show(energijaKupatiloText, level);
-            storeLevel("EnergijaKupatilo", level);
-            break;
-    }
+    meter(p).show(level(p), decimals);
+    storeLevel(p);
 }
-
-void KontrolaEnergija::showAll() {
-    show(energijaSpavacaSobaText, energijaSpavacaSoba);
-    show(energijaSobazaIgranjeText, energijaSobaIgra);
-    show(energijaSobaDressText, static_cast<float>(energijaSobaDress));
-    show(energijaKuhinjaText, energijaKuhinja, true);
-    show(energijaKupatiloText, static_cast<float>(energijaKupatilo));
-}
-
-// ---- time -----------------------------------------------------------------------------
 
 int KontrolaEnergija::minutesSince(const std::string& key) {
     engine::Store* s = engine().store();
     auto* clock = engine().service<platform::LocalClock>();
     if (!s || !clock) return 0;
     const auto stamp = procitajVreme(*s, key);
-    if (!stamp) {
-        // A lost or damaged stamp must not stop the start-up: no time has passed for it.
-        engine().log().warn("vreme " + key + " nije zapisano ili nije broj; racunam kao da nije proslo vreme");
-        return 0;
-    }
-    const double minutes = platform::minutesBetween(*stamp, clock->now());
-    // A clock set back counts as no time at all, so it cannot fill the needs.
-    if (!(minutes > 0)) return 0;
-    return static_cast<int>(std::min(minutes, kMostMinutesAway));
-}
-
-void KontrolaEnergija::SacuvajVremena() {
-    engine::Store* s = engine().store();
-    auto* clock = engine().service<platform::LocalClock>();
-    if (!s || !clock) return;
-    const int64_t now = clock->now();
-    for (const char* k : kStamps) {
-        // A clock that is behind (set back, or not yet set after a flat battery) must not move a
-        // stamp into the past: once the clock is right again, the years in between would be
-        // counted as time away and empty every need.
-        const auto stored = procitajVreme(*s, k);
-        if (stored && *stored > now) continue;
-        upisiVreme(*s, k, now);
-    }
-}
-
-bool KontrolaEnergija::hits(float period) const {
-    if (period <= 0) return false;
-    return std::fmod(t_, static_cast<double>(period)) == 0.0;
-}
-
-bool KontrolaEnergija::latched(float period, bool& latch) {
-    // Once per period: a second that hits acts only if a second that did not hit came before.
-    if (!hits(period)) {
-        latch = true;
-        return false;
-    }
-    if (!latch) return false;
-    latch = false;
-    return true;
+    // A lost or damaged stamp must not stop the start-up: no time has passed for it.
+    if (!stamp) engine().log().warn("vreme " + key + " nije zapisano ili nije broj; racunam kao da nije proslo vreme");
+    return minutesAway(stamp, clock->now());
 }
 
 // ---- start-up -------------------------------------------------------------------------
@@ -172,27 +88,18 @@ void KontrolaEnergija::awake() {
     // Read before any component starts: the screen switcher clears the flag when the main screen
     // opens its first room, which may come before this component's start.
     izIgricaPriUlasku = kontrolaEkranaFlags::izIgrica;
-    if (engine::Store* s = engine().store()) {
-        energijaSpavacaSoba = static_cast<float>(storedLevel(*s, "EnergijaSpavacaSoba"));
-        energijaSobaIgra = static_cast<float>(storedLevel(*s, "EnergijaSobaIgra"));
-        energijaSobaDress = storedLevel(*s, "EnergijaSobaDress");
-        energijaKuhinja = static_cast<float>(storedLevel(*s, "EnergijaKuhinja"));
-        energijaKupatilo = storedLevel(*s, "EnergijaKupatilo");
-    }
-    showAll();
+    if (engine::Store* s = engine().store())
+        for (const Mesto& m : kNeeds) (this->*m.level).load(s->getInt(m.key));
+    for (Potreba p : {Potreba::San, Potreba::Igra, Potreba::Stil, Potreba::Hrana, Potreba::Cistoca})
+        meter(p).showText(level(p), p == Potreba::Hrana);
 }
 
 void KontrolaEnergija::onEnable() { IzracnajEnergijuKupatila(); }
 
 void KontrolaEnergija::start() {
     onapppause = true;
-    // The player is back: what the reminders planned at the last exit would say is out of date.
-    PovuciPodsetnike(*this);
-    PodesiSpavacuSobu();
-    PodesiSobuZaIgru();
-    PodesiSobuDress();
-    PodesiKuhinju();
-    PodesiKupatilo();
+    Leaving::withdrawReminders(*this);
+    for (const Mesto& m : kNeeds) (this->*m.catchUp)();
     F::DaliHoceDaSeIgra = !(energijaSpavacaSoba < 10 || energijaKuhinja < 10 || energijaKupatilo <= 9);
     blokadaPriUlasku = true;
     startRoutine(
@@ -204,83 +111,62 @@ void KontrolaEnergija::start() {
 }
 
 void KontrolaEnergija::PodesiSpavacuSobu() {
+    Need& san = energijaSpavacaSoba;
+    const Meter m = meter(Potreba::San);
     engine::Store* s = engine().store();
     const DaNe left = s ? procitajDaNe(*s, "OstavljenDaSpava") : DaNe::Nista;
     if (left != DaNe::Nista) {
-        const int m = minutesSince("StaroVremeSpavacaSoba");
-        if (left == DaNe::Ne) energijaSpavacaSoba -= static_cast<float>(m / 5);
-        else energijaSpavacaSoba += static_cast<float>(2 * m);
-        F::SpavaJojSe = !(energijaSpavacaSoba > 49);
-        if (energijaSpavacaSoba <= 0) energijaSpavacaSoba = 0;
-        else if (energijaSpavacaSoba >= 100) energijaSpavacaSoba = 100;
-        show(energijaSpavacaSobaText, energijaSpavacaSoba);
-        storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+        const int minutes = minutesSince("StaroVremeSpavacaSoba");
+        if (left == DaNe::Ne) san.fallFor(minutes, 5);
+        else san.riseFor(minutes, 2);
+        F::SpavaJojSe = san.low();
+        m.showText(san);
+        storeLevel(Potreba::San);
     }
-    fill(spavacaSobaCutof, energijaSpavacaSoba);
-    if (energijaSpavacaSoba == 0) F::SpavaJojSe = true;
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
+    m.showFill(san);
+    if (san == 0) F::SpavaJojSe = true;
+    F::DaLiHoceDaSpava = !(san > 99);
+    m.showIcons(san);
     if (!kontrolaEkranaFlags::izIgrica && !izIgricaPriUlasku && !onResume)
-        engine().send("Glavni", glavniEkran::Op::EnergijaSpavacaSobaNaPocetku, static_cast<int>(energijaSpavacaSoba));
+        engine().send("Glavni", glavniEkran::Op::EnergijaSpavacaSobaNaPocetku, san.whole());
 }
 
 void KontrolaEnergija::PodesiSobuZaIgru() {
+    Need& igra = energijaSobaIgra;
     if (F::UsaoUMiniIgricu && !F::PoceoDaIgraMiniIgricu) {
         F::UsaoUMiniIgricu = false;
-        energijaSobaIgra += 30;
+        igra.rise(30);
     } else if (F::PoceoDaIgraMiniIgricu) {
         F::PoceoDaIgraMiniIgricu = false;
-        energijaSobaIgra += 100;
+        igra.rise(100);
     } else {
-        energijaSobaIgra -= static_cast<float>(minutesSince("StaroVremeSobaIgra") / 4);
+        igra.fallFor(minutesSince("StaroVremeSobaIgra"), 4);
     }
-    energijaSobaIgra = std::clamp(energijaSobaIgra, 0.0f, 100.0f);
-    show(energijaSobazaIgranjeText, energijaSobaIgra);
-    storeLevel("EnergijaSobaIgra", energijaSobaIgra);
-    fill(sobaZaIgruCutof, energijaSobaIgra);
-    iconsRising(ikoniceSobaZaIgru, energijaSobaIgra);
+    meter(Potreba::Igra).show(igra);
+    storeLevel(Potreba::Igra);
 }
 
 void KontrolaEnergija::PodesiSobuDress() {
-    energijaSobaDress -= minutesSince("StaroVremeSpavacaSoba") / 10;
-    energijaSobaDress = std::clamp(energijaSobaDress, 0, 100);
-    fill(sobaZaDressCutof, static_cast<float>(energijaSobaDress));
-    show(energijaSobaDressText, static_cast<float>(energijaSobaDress));
-    storeLevel("EnergijaSobaDress", static_cast<float>(energijaSobaDress));
-    iconsFalling(ikoniceDressUpSoba, static_cast<float>(energijaSobaDress));
+    energijaSobaDress.fallFor(minutesSince("StaroVremeSpavacaSoba"), 10);
+    meter(Potreba::Stil).show(energijaSobaDress);
+    storeLevel(Potreba::Stil);
 }
 
 void KontrolaEnergija::PodesiKuhinju() {
-    energijaKuhinja -= static_cast<float>(minutesSince("StaroVremeSpavacaSoba") / 2);
-    if (energijaKuhinja <= 0) energijaKuhinja = 0;
-    if (energijaKuhinja > 100) {
-        energijaKuhinja = 100;
-        F::GladnaMacka = false;
-    } else {
-        F::GladnaMacka = !(energijaKuhinja > 49);
-    }
-    F::kolikoDaJede = static_cast<int>((114.0f - energijaKuhinja) / 15.0f) + 1;
-    fill(kuhinjaCutof, energijaKuhinja);
-    show(energijaKuhinjaText, energijaKuhinja, true);
-    storeLevel("EnergijaKuhinja", energijaKuhinja);
-    iconsRising(ikoniceKuhinja, energijaKuhinja);
+    Need& hrana = energijaKuhinja;
+    hrana.fallFor(minutesSince("StaroVremeSpavacaSoba"), 2);
+    F::GladnaMacka = hrana.low();
+    F::kolikoDaJede = static_cast<int>((114.0f - hrana) / 15.0f) + 1;
+    meter(Potreba::Hrana).show(hrana, kDecimals);
+    storeLevel(Potreba::Hrana);
 }
 
 void KontrolaEnergija::PodesiKupatilo() {
-    energijaKupatilo -= minutesSince("StaroVremeSpavacaSoba") / 5;
-    if (energijaKupatilo <= 0) {
-        energijaKupatilo = 0;
-        F::TraziDaSeKupa = true;
-    } else if (energijaKupatilo >= 100) {
-        energijaKupatilo = 100;
-        F::TraziDaSeKupa = false;
-    } else {
-        F::TraziDaSeKupa = energijaKupatilo < 50;
-    }
-    fill(kupatiloCutof, static_cast<float>(energijaKupatilo));
-    show(energijaKupatiloText, static_cast<float>(energijaKupatilo));
-    storeLevel("EnergijaKupatilo", static_cast<float>(energijaKupatilo));
-    iconsFalling(ikoniceKupatilo, static_cast<float>(energijaKupatilo));
+    Need& cistoca = energijaKupatilo;
+    cistoca.fallFor(minutesSince("StaroVremeSpavacaSoba"), 5);
+    F::TraziDaSeKupa = cistoca.low();
+    meter(Potreba::Cistoca).show(cistoca);
+    storeLevel(Potreba::Cistoca);
 }
 
 // ---- operations -----------------------------------------------------------------------
@@ -293,9 +179,11 @@ void KontrolaEnergija::PopioPotionSpavacaSoba() {
 }
 
 void KontrolaEnergija::IzracnajEnergijuKupatila() {
-    pomKupatilo = 100 - energijaKupatilo;
-    staraEnergija = energijaKupatilo;
+    pomKupatilo = 100 - energijaKupatilo.whole();
+    staraEnergija = energijaKupatilo.whole();
 }
+
+void KontrolaEnergija::SacuvajVremena() { Leaving::saveStamps(*this); }
 
 // ---- every frame ----------------------------------------------------------------------
 
@@ -325,10 +213,7 @@ void KontrolaEnergija::moodFromCriticalLevels() {
 void KontrolaEnergija::update() {
     const float dt = engine().time().deltaTime;
     moodFromCriticalLevels();
-    if (engine().input().getKeyUp(engine::Key::Back)) {
-        backKey();
-        if (left_) return;
-    }
+    if (engine().input().getKeyUp(engine::Key::Back) && leaving_.backKey(*this)) return;
     timerSpavacaSoba += dt;
     t_ = std::nearbyint(timerSpavacaSoba);  // halves to even
     stepPlay();
@@ -338,269 +223,176 @@ void KontrolaEnergija::update() {
     stepCleanliness();
 }
 
-void KontrolaEnergija::backKey() {
-    if (KomunikacijaFlags::Chartboost) {
-        engine().send("Komunikacija", "SkloniChartboost");
-        return;
-    }
-    if (F::AktivanSettingsEkran || F::aktivnidodatniekrani || F::MuzickaSoba || F::klavirSoba) return;
-    leaveGame();
-    engine().quit();
-}
-
-void KontrolaEnergija::leaveGame() {
-    if (left_) return;
-    left_ = true;
-    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("ObrisiStareNotif");
-    engine::Store* s = engine().store();
-    if (s) {
-        upisiDaNe(*s, "OstavljenDaSpava", F::DaliSpava);
-        log(" Izalimz iz Igre osavljen da spava  " + s->getString("OstavljenDaSpava") + " energija je " +
-            std::to_string(s->getInt("EnergijaSpavacaSoba")));
-    }
-    SacuvajVremena();
-    planReminders();
-}
-
-void KontrolaEnergija::onApplicationQuit() {
-    // Closing the window leaves the game as the back key does.
-    leaveGame();
-}
-
-void KontrolaEnergija::planReminders() {
-    ZakaziPodsetnike(*this, energijaSpavacaSoba, energijaSobaIgra, static_cast<float>(energijaSobaDress),
-                     energijaKuhinja, static_cast<float>(energijaKupatilo));
-}
-
 void KontrolaEnergija::stepPlay() {
-    bool changed = false;
-    if (F::SobaZaIgruiKadJeMazis) {
-        if (latched(StepenPovecanjaEnergijeSobaIgra, jednom2)) {
-            energijaSobaIgra += 1;
-            if (energijaSobaIgra >= 100) {
-                energijaSobaIgra = 100;
-                F::hoceDaseIgra = false;
-            } else {
-                F::hoceDaseIgra = !(energijaSobaIgra > 49);
-            }
-            changed = true;
-        }
-    } else if (latched(StepenSmanjivanjaEnergijeSobaIgra, jednom3)) {
-        energijaSobaIgra -= 1;
-        if (energijaSobaIgra <= 0) {
-            energijaSobaIgra = 0;
-            F::hoceDaseIgra = true;
-        } else {
-            F::hoceDaseIgra = !(energijaSobaIgra > 49);
-        }
-        changed = true;
-    }
-    if (changed) afterChange(Need::Play, energijaSobaIgra);
-}
-
-void KontrolaEnergija::afterSleepChange() {
-    iconsRising(ikoniceSpavaca, energijaSpavacaSoba);
-    show(energijaSpavacaSobaText, energijaSpavacaSoba);
+    Need& igra = energijaSobaIgra;
+    const bool stroked = F::SobaZaIgruiKadJeMazis;
+    if (stroked ? !oncePerPeriod(t_, StepenPovecanjaEnergijeSobaIgra, jednom2)
+                : !oncePerPeriod(t_, StepenSmanjivanjaEnergijeSobaIgra, jednom3))
+        return;
+    if (stroked) igra.rise();
+    else igra.fall();
+    F::hoceDaseIgra = igra.low();
+    afterChange(Potreba::Igra);
 }
 
 void KontrolaEnergija::stepSleep(float dt) {
+    Need& san = energijaSpavacaSoba;
+    const Meter m = meter(Potreba::San);
     if (!F::DaliSpava || popioPotion) {
-        if (!(hits(StepenSmanjivanjaEnergije) || popioPotion)) {
+        if (!(hits(t_, StepenSmanjivanjaEnergije) || popioPotion)) {
             jednom = true;
             return;
         }
         if (popioPotion) {
-            energijaSpavacaSoba = lerp(energijaSpavacaSoba, 101, 2 * dt);
-            if (energijaSpavacaSoba - 100 > 0.01f) {
+            san.glide(101, 2 * dt);
+            if (san - 100 > 0.01f) {
                 popioPotion = false;
-                energijaSpavacaSoba = 101;
+                san = 101;
                 jednom = true;
             }
         }
         if (!jednom) return;
-        if (!popioPotion) {
-            jednom = false;
-            energijaSpavacaSoba -= 1;  // a finished potion ends at exactly 100
-        }
-        if (energijaSpavacaSoba <= 0) {
-            energijaSpavacaSoba = 0;
-            F::SpavaJojSe = true;
-        } else {
-            F::SpavaJojSe = !(energijaSpavacaSoba > 49);
-        }
-        F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-        if (energijaSpavacaSoba >= 100 && F::DaliSpava) engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
-        if (energijaSpavacaSoba >= 0) fill(spavacaSobaCutof, energijaSpavacaSoba);
-        afterSleepChange();
-        storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+        if (!popioPotion) jednom = false;
+        san.fall(popioPotion ? 0 : 1);  // a finished potion ends at exactly 100
+        F::SpavaJojSe = san.low();
+        F::DaLiHoceDaSpava = !(san > 99);
+        if (san >= 100 && F::DaliSpava) engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
+        if (san >= 0) m.showFill(san);
+        m.showIcons(san);
+        m.showText(san);
+        storeLevel(Potreba::San);
         return;
     }
     if (tutorijalUklj) {
-        // The very first day: she refills smoothly while she sleeps.
-        energijaSpavacaSoba = lerp(energijaSpavacaSoba, 101, 0.8f * dt);
-        if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
+        // The very first day: she refills smoothly while she sleeps, and it is not saved.
+        san.glide(101, 0.8f * dt);
+        if (san >= 100 && jednomPosaljiporuku) {
             jednomPosaljiporuku = false;
             engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
         }
-        F::SpavaJojSe = !(energijaSpavacaSoba > 49);
-        if (energijaSpavacaSoba <= 100) {
-            fill(spavacaSobaCutof, energijaSpavacaSoba);
+        F::SpavaJojSe = san.low();
+        if (san <= 100) {
+            m.showFill(san);
             jednomPosaljiporuku = true;
         }
-        afterSleepChange();
+        m.showIcons(san);
+        m.showText(san);
         return;
     }
-    if (!latched(StepenPovecanjaEnergije, jednom1)) return;
-    energijaSpavacaSoba += 1;
-    if (energijaSpavacaSoba >= 100 && jednomPosaljiporuku) {
+    if (!oncePerPeriod(t_, StepenPovecanjaEnergije, jednom1)) return;
+    san.rise();
+    if (san >= 100 && jednomPosaljiporuku) {
         jednomPosaljiporuku = false;
         engine().send("Glavni", glavniEkran::Op::UpaliSvetlo);
     }
-    F::SpavaJojSe = !(energijaSpavacaSoba > 49);
-    F::DaLiHoceDaSpava = !(energijaSpavacaSoba > 99);
-    if (energijaSpavacaSoba >= 100) {
-        energijaSpavacaSoba = 100;
-    } else {
-        jednomPosaljiporuku = true;
-    }
-    fill(spavacaSobaCutof, energijaSpavacaSoba);
-    afterSleepChange();
-    storeLevel("EnergijaSpavacaSoba", energijaSpavacaSoba);
+    F::SpavaJojSe = san.low();
+    F::DaLiHoceDaSpava = !(san > 99);
+    if (san < 100) jednomPosaljiporuku = true;
+    m.show(san);
+    storeLevel(Potreba::San);
 }
 
 void KontrolaEnergija::stepStyle() {
-    bool changed = false;
+    Need& stil = energijaSobaDress;
     if (!F::DaLiJeUDressUPSoba) {
-        if (latched(StepenSmanjivanjaEnergijeSobaDress, jednom4)) {
-            energijaSobaDress -= 1;
-            if (energijaSobaDress <= 0) {
-                energijaSobaDress = 0;
-                F::HoceDaSePreslvlaci = true;
-            } else {
-                F::HoceDaSePreslvlaci = energijaSobaDress < 50;
-            }
-            changed = true;
-        }
-    } else if (F::DaLiJePromenioJednuKombinaciju && hits(StepenPovecanjaEnergijeSobaDress)) {
-        energijaSobaDress += 1;
-        if (energijaSobaDress >= 100) {
-            energijaSobaDress = 100;
-            F::HoceDaSePreslvlaci = false;
-        } else {
-            F::HoceDaSePreslvlaci = energijaSobaDress < 50;
-        }
-        changed = true;
+        if (!oncePerPeriod(t_, StepenSmanjivanjaEnergijeSobaDress, jednom4)) return;
+        stil.fall();
+    } else {
+        // Each hit while she wears something new counts, without a latch.
+        if (!F::DaLiJePromenioJednuKombinaciju || !hits(t_, StepenPovecanjaEnergijeSobaDress)) return;
+        stil.rise();
     }
-    if (changed) afterChange(Need::Style, static_cast<float>(energijaSobaDress));
+    F::HoceDaSePreslvlaci = stil.low();
+    afterChange(Potreba::Stil);
 }
 
 void KontrolaEnergija::stepFood(float dt) {
+    Need& hrana = energijaKuhinja;
     if (!F::Kuhinja) {
-        F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
-        if (!latched(StepenSmanjivanjaEnergijeKuhinja, jednom5)) return;
-        energijaKuhinja -= 1;
-        if (energijaKuhinja <= 0) {
-            energijaKuhinja = 0;
-            F::GladnaMacka = true;
-        } else {
-            F::GladnaMacka = !(energijaKuhinja > 49);
-        }
-        afterChange(Need::Food, energijaKuhinja, /*asFloat=*/true);
+        F::kolikoDaJede = static_cast<int>((114.5f - hrana) / 15.0f);
+        if (!oncePerPeriod(t_, StepenSmanjivanjaEnergijeKuhinja, jednom5)) return;
+        hrana.fall();
+        F::GladnaMacka = hrana.low();
+        afterChange(Potreba::Hrana, kDecimals);
         return;
     }
-    if (!F::PojeoHranu || !hits(StepenPovecanjaEnergijeKuhinja)) return;
+    if (!F::PojeoHranu || !hits(t_, StepenPovecanjaEnergijeKuhinja)) return;
     if (tutorijalUklj) {
-        energijaKuhinja += 1;  // the first day: she eats on until she is full
+        hrana.rise();  // the first day: she eats on until she is full
     } else {
-        energijaKuhinja = lerp(energijaKuhinja, energijaKuhinja + 15, 0.8f * dt);
+        hrana.glide(hrana + 15, 0.8f * dt);
         // Each bite lifts the need to the next of 16, 31, 46, 61, 76, 91 or 100.
-        const int reached = static_cast<int>(energijaKuhinja);
+        const int reached = hrana.whole();
         const struct { int at, to; } ends[] = {{14, 16}, {29, 31}, {44, 46}, {60, 61}, {75, 76}, {90, 91}};
         for (const auto& e : ends)
             if (reached == e.at) {
-                energijaKuhinja = static_cast<float>(e.to);
+                hrana = static_cast<float>(e.to);
                 F::PojeoHranu = false;
             }
         if (reached >= 100 && reached <= 130) F::PojeoHranu = false;
+        if (hrana > 100) hrana = 100;
     }
-    if (energijaKuhinja > 100) energijaKuhinja = 100;
-    F::GladnaMacka = !(energijaKuhinja > 49);
-    F::kolikoDaJede = static_cast<int>((114.5f - energijaKuhinja) / 15.0f);
-    afterChange(Need::Food, energijaKuhinja);
+    F::GladnaMacka = hrana.low();
+    F::kolikoDaJede = static_cast<int>((114.5f - hrana) / 15.0f);
+    afterChange(Potreba::Hrana);
 }
 
 void KontrolaEnergija::stepCleanliness() {
-    bool changed = false;
+    Need& cistoca = energijaKupatilo;
     if (F::DaLiJeUKupatilo) {
-        if (!F::DaLiJeOkupana || !hits(StepenPovecanjaEnergijeKupatilo)) return;
-        energijaKupatilo += 1;
-        if (energijaKupatilo == staraEnergija + pomKupatilo / 2) {
+        if (!F::DaLiJeOkupana || !hits(t_, StepenPovecanjaEnergijeKupatilo)) return;
+        // Up by one before the end of the phase is judged, and only then held at 100.
+        cistoca = cistoca + 1;
+        if (cistoca == staraEnergija + pomKupatilo / 2) {
             // Half of what was missing is back: this phase of the bath is over.
             F::DaLiJeOkupana = false;
-            pomKupatilo = 100 - energijaKupatilo;
-            staraEnergija = 2 * energijaKupatilo;
+            pomKupatilo = 100 - cistoca.whole();
+            staraEnergija = 2 * cistoca.whole();
         }
-        if (energijaKupatilo >= 100) {
-            energijaKupatilo = 100;
+        if (cistoca >= 100) {
+            cistoca = 100;
             F::DaLiJeOkupana = false;
         }
-        F::TraziDaSeKupa = energijaKupatilo <= 49;
-        if (energijaKupatilo > 49) porukaTraziDaKupa = true;
-        changed = true;
+        F::TraziDaSeKupa = cistoca.low();
+        if (!cistoca.low()) porukaTraziDaKupa = true;
     } else {
-        if (!latched(StepenSmanjivanjaEnergijeKupatilo, jednom6)) return;
-        energijaKupatilo -= 1;
-        if (energijaKupatilo <= 0) energijaKupatilo = 0;
-        if (energijaKupatilo >= 50) {
-            F::TraziDaSeKupa = false;
+        if (!oncePerPeriod(t_, StepenSmanjivanjaEnergijeKupatilo, jednom6)) return;
+        cistoca.fall();
+        F::TraziDaSeKupa = cistoca.low();
+        if (!cistoca.low()) {
             porukaTraziDaKupa = true;
-        } else {
-            F::TraziDaSeKupa = true;
-            if (porukaTraziDaKupa) {
-                porukaTraziDaKupa = false;
-                engine().send("KontrolaMacke", KontrolaMacke::Op::PodesiDaLiJePrljava);  // the flies come
-            }
+        } else if (porukaTraziDaKupa) {
+            porukaTraziDaKupa = false;
+            engine().send("KontrolaMacke", KontrolaMacke::Op::PodesiDaLiJePrljava);  // the flies come
         }
-        changed = true;
     }
-    if (changed) afterChange(Need::Cleanliness, static_cast<float>(energijaKupatilo));
+    afterChange(Potreba::Cistoca);
 }
 
 // ---- leaving and pausing --------------------------------------------------------------
 
-void KontrolaEnergija::onDisable() { SacuvajVremena(); }
+void KontrolaEnergija::onDisable() { Leaving::saveStamps(*this); }
+
+void KontrolaEnergija::onApplicationQuit() {
+    // Closing the window leaves the game as the back key does.
+    leaving_.leave(*this);
+}
 
 void KontrolaEnergija::onApplicationPause(bool paused) {
     if (!onapppause) return;
-    engine::Store* s = engine().store();
-    if (!paused) {
-        onResume = true;
-        log("****** Vraca se u IGRU ***** ");
-        if (blokadaPriUlasku && !tutorijalUklj && s) {
-            energijaSpavacaSoba = static_cast<float>(storedLevel(*s, "EnergijaSpavacaSoba"));
-            PodesiSpavacuSobu();
-            energijaSobaIgra = static_cast<float>(storedLevel(*s, "EnergijaSobaIgra"));
-            PodesiSobuZaIgru();
-            energijaSobaDress = storedLevel(*s, "EnergijaSobaDress");
-            PodesiSobuDress();
-            energijaKuhinja = static_cast<float>(storedLevel(*s, "EnergijaKuhinja"));
-            PodesiKuhinju();
-            energijaKupatilo = storedLevel(*s, "EnergijaKupatilo");
-            PodesiKupatilo();
-        }
-        KomunikacijaFlags::pozvaneReklame = false;
-        PovuciPodsetnike(*this);
+    if (paused) {
+        Leaving::pause(*this);
         return;
     }
-    if (s) {
-        upisiDaNe(*s, "OstavljenDaSpava", F::DaliSpava);
-        log(" Pauza, ostavljen da spava " + s->getString("OstavljenDaSpava") + " energija je " +
-            std::to_string(s->getInt("EnergijaSpavacaSoba")));
-    }
-    SacuvajVremena();
-    if (KomunikacijaFlags::pozvaneReklame) return;  // the pause is an advertisement we asked for
-    if (engine::GameObject* k = engine().find("Komunikacija")) k->sendMessage("ObrisiStareNotif");
-    planReminders();
+    onResume = true;
+    log("****** Vraca se u IGRU ***** ");
+    engine::Store* s = engine().store();
+    if (blokadaPriUlasku && !tutorijalUklj && s)
+        for (const Mesto& m : kNeeds) {
+            (this->*m.level).load(s->getInt(m.key));
+            (this->*m.catchUp)();
+        }
+    Leaving::resumed(*this);
 }
 
 }  // namespace game

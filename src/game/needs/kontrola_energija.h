@@ -2,13 +2,17 @@
 // The cat's five needs, on "Dugmici": sleep (bedroom), play (play room), style (dress-up),
 // food (kitchen) and cleanliness (bathroom), each a level from 0 to 100. They catch up with the
 // real time that passed while the game was closed, fall and rise while it runs, show as a
-// percentage and a filling icon, are saved, and set the cat's mood flags.
+// percentage and a filling icon (meter.h), are saved, and set the cat's mood flags; leaving the
+// game is leaving.h.
 #include <string>
 #include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/core/render.h"
 #include "game/frame/shared_flags.h"
+#include "game/needs/leaving.h"
+#include "game/needs/meter.h"
+#include "game/needs/need.h"
 
 namespace game {
 
@@ -17,12 +21,12 @@ public:
     // Sent by name from other code.
     MACA_OP_NAMES(PopioPotionSpavacaSoba, IzracnajEnergijuKupatila)
 
-    // Levels.
-    float energijaSpavacaSoba = 0;
-    float energijaSobaIgra = 0;
-    int energijaSobaDress = 0;
-    float energijaKuhinja = 0;
-    int energijaKupatilo = 0;
+    // Levels. Style and cleanliness only ever move by whole points.
+    Need energijaSpavacaSoba;
+    Need energijaSobaIgra;
+    Need energijaSobaDress;
+    Need energijaKuhinja;
+    Need energijaKupatilo;
 
     // What shows them, set in the scene.
     engine::TextRenderer* energijaSpavacaSobaText = nullptr;
@@ -80,32 +84,23 @@ public:
     void SacuvajVremena();  // the five time stamps, now
 
 private:
+    enum class Potreba { San, Igra, Stil, Hrana, Cistoca };  // in the order they catch up
+    Need& level(Potreba p);
+    Meter meter(Potreba p) const;
+    void storeLevel(Potreba p);
+    // After a step changed a level: the sleep wish, the meter, the store.
+    void afterChange(Potreba p, bool decimals = false);
+
     int minutesSince(const std::string& key);
-    bool hits(float period) const;
-    bool latched(float period, bool& latch);
     void moodFromCriticalLevels();
-    void backKey();
-    void leaveGame();
-    void planReminders();
     void stepPlay();
     void stepSleep(float dt);
     void stepStyle();
     void stepFood(float dt);
     void stepCleanliness();
-    void afterSleepChange();
-    enum class Need { Play, Style, Food, Cleanliness };
-    // After a step changed a level: the sleep wish, the fill, the icons, the text, the store.
-    void afterChange(Need n, float level, bool asFloat = false);
-
-    void fill(engine::SpriteRenderer* r, float level);
-    void iconsRising(const std::vector<engine::GameObject*>& pair, float level);   // content above 49
-    void iconsFalling(const std::vector<engine::GameObject*>& pair, float level);  // in need below 50
-    void show(engine::TextRenderer* t, float level, bool asFloat = false);
-    void storeLevel(const char* key, float level);
-    void showAll();
 
     double t_ = 0;  // the timer, rounded, for this frame
-    bool left_ = false;
+    Leaving leaving_;
 };
 
 }  // namespace game
