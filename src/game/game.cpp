@@ -10,7 +10,7 @@ constexpr void (*kFolders[])(engine::Engine&) = {
     registerLocalization, registerKitchen,     registerBathroom,  registerDressUp,    registerPlayRoom,
     registerPiano,        registerBubbles,     registerMiniGames, registerMastermind, registerTicTacToe,
     registerCatVsDog,     registerCatVsSpikes, registerJump,      registerNeeds,      registerTalking,
-    registerServices,     registerScreens,
+    registerServices,     registerScreens,     registerSongs,
 };
 }  // namespace
 

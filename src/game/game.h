@@ -19,6 +19,7 @@ void registerBathroom(engine::Engine& e);
 void registerDressUp(engine::Engine& e);
 void registerPlayRoom(engine::Engine& e);
 void registerPiano(engine::Engine& e);
+void registerSongs(engine::Engine& e);
 void registerBubbles(engine::Engine& e);
 void registerMiniGames(engine::Engine& e);
 void registerMastermind(engine::Engine& e);

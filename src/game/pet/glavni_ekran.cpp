@@ -3,13 +3,12 @@
 #include "engine/core/animation.h"
 #include "engine/core/engine.h"
 #include "engine/store/store.h"
-#include "game/frame/sound_service.h"
-#include "game/frame/store_keys.h"
-#include "game/bedroom/spavaca_soba.h"
+#include "game/bedroom/spavanje_macke.h"
 #include "game/cat/kontrola_macke.h"
-#include "game/frame/screen_switchers.h"
-#include "game/needs/kontrola_energija.h"
 #include "game/frame/kodovi.h"
+#include "game/frame/screen_switchers.h"
+#include "game/frame/sound_service.h"
+#include "game/songs/soba_pesama.h"
 
 namespace game {
 
@@ -21,14 +20,12 @@ const engine::Color kSvetlo{1, 1, 1, 1};  // a lit room: the scene as drawn
 
 void glavniEkran::describe(engine::Describe<glavniEkran>& d) {
     MACA_FIELDS(d, DugmiciDole, DugmiciDoleIznad, DugmiciLevo, DugmiciDesno, SobePozadine, SobeDugmiciEkrani,
-                AktivnaStanja, SobeTutorijali, rukaPokazivac, SijalicaOnOFF, Pokloni, naocare, Odelo, Pesmica, ImePesme,
-                StrelicaPadajuci, PadajuciAnim, MackaAnim, SkriptaMacka, kontrolaZvuka, MackaCela, SpavanjeGame, splash,
-                Poljubac, poklonKutija, zvezdicePotion, OblacicGladnaMacka, watchVideoEkarn, tryTheseEkran,
-                DressUpEkran, HudCamera, Tamna, trenutnaSoba, prethodnaSoba, Svetlo, vracaSeSaSpavanja, DaLiSpavaMacka,
-                MeniCarolsGore, trenutnaPesma, randPesme, kojaAnimPesme);
+                AktivnaStanja, SobeTutorijali, Pokloni, naocare, Odelo, MackaAnim, SkriptaMacka, kontrolaZvuka,
+                Spavanje, Pesme, MackaCela, splash, Poljubac, poklonKutija, OblacicGladnaMacka, watchVideoEkarn,
+                tryTheseEkran, DressUpEkran, HudCamera, trenutnaSoba, prethodnaSoba);
     MACA_OPS(d, UkljuciSobu, EnergijaSpavacaSobaNaPocetku, UpaliSvetlo, UpaliCarolsizHowToPlay, UpaliPianoizHowToPlay,
              UpaliMiniIgriceIzMisli, HoceDaIgraMiniIgrice, OblaciczaKlavir, StartSlushaAnim, StartSpeak,
-             ProveriTutorijal, UpaliOblacicPrviTut, PoslePaljenjaSvetla, UkljuciPrethodnu, PokreniCarols, UgasiCarols);
+             ProveriTutorijal, UpaliOblacicPrviTut, UkljuciPrethodnu);
 }
 
 // ---- small helpers ------------------------------------------------------------------
@@ -48,11 +45,6 @@ void glavniEkran::setActiveAt(const std::vector<engine::GameObject*>& list, int 
 void glavniEkran::show(const std::vector<engine::GameObject*>& list, int index) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i]) list[i]->setActive(static_cast<int>(i) == index);
-}
-
-void glavniEkran::lampa(bool lit) {
-    setActiveAt(SijalicaOnOFF, 0, lit);
-    setActiveAt(SijalicaOnOFF, 1, !lit);
 }
 
 void glavniEkran::macka(int code) {
@@ -114,33 +106,9 @@ void glavniEkran::EnergijaSpavacaSobaNaPocetku(int e) {
         setActive(splash, true);
         UkljuciSobu(soba::Spavaca);
         prethodnaSoba = 1;
-        if (e >= 100) {
-            // She slept her fill while the game was closed: the room is still dark, she is awake.
-            Svetlo = true;
-            F::DaliSpava = false;
-            stopRoutine("UpaliZZZ");
-            if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
-            setActive(SpavanjeGame, false);
-            engine().ambient = Tamna;
-            setActiveAt(SobeTutorijali, 9, false);
-            lampa(false);
-            loop(12, false);
-            setActive(splash, false);
-            vracaSeSaSpavanja = true;
-            log(" +++++ PALIM IDLE ANIM ");
-            macka(reakcija::Miruje);
-        } else {
-            if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
-            macka(reakcija::Spava);
-            Svetlo = true;
-            F::DaliSpava = true;
-            upaliZZZ();
-            loop(12, true);
-            engine().ambient = Tamna;
-            lampa(false);
-            vracaSeSaSpavanja = false;
-            log(" +++++ PALIM SPAVANJE ");
-        }
+        if (Spavanje) Spavanje->vratiUspavanu(e);
+        // A cat who slept her fill is awake in the dark at once; a sleeping one is covered a moment.
+        if (e >= 100) setActive(splash, false);
     } else {
         UkljuciSobu(soba::Igraonica);
     }
@@ -199,19 +167,18 @@ void glavniEkran::AnimateButton(engine::GameObject* button, int on) {
 // ---- rooms --------------------------------------------------------------------------
 
 void glavniEkran::zajednickiReset() {
-    setActive(SpavanjeGame, false);
-    Svetlo = false;
+    if (Spavanje) Spavanje->osvetli();
     macka(reakcija::Miruje);
     engine().ambient = kSvetlo;
     if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
     setActive(OblacicGladnaMacka, false);
-    loop(12, false);
+    loop(zvuk::Hrkanje, false);
 }
 
 void glavniEkran::UkljuciSobu(int r) {
     if (r != 0 && poklonKutija && poklonKutija->activeSelf()) poklonKutija->setActive(false);
     napustaSobu(trenutnaSoba, r);
-    lampa(true);
+    if (Spavanje) Spavanje->lampa(true);
     log("Palim sobu " + std::to_string(r));
     trenutnaSoba = r;
     setActive(SobeTutorijali, false);
@@ -224,65 +191,43 @@ void glavniEkran::UkljuciSobu(int r) {
     setActiveAt(DugmiciDesno, 2, false);
     setActiveAt(DugmiciDesno, 4, false);
     switch (r) {
-        case 0:
+        case soba::Igraonica:
             engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 5);
             zajednickiReset();
             break;
-        case 1:
-            if (!Svetlo) {
-                stopRoutine("UpaliZZZ");
-                setActive(SpavanjeGame, false);
+        case soba::Spavaca:
+            if (!Spavanje || Spavanje->otvori()) {
+                // A lit bedroom: she stands awake where the other rooms stand her.
                 macka(reakcija::Miruje);
-                engine().ambient = kSvetlo;
                 if (MackaCela) MackaCela->transform().setLocalPosition({0, 0, 0});
-                lampa(true);
-            } else {
-                lampa(false);
             }
             setActive(OblacicGladnaMacka, false);
             if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
             break;
-        case 6:
+        case soba::Pesme:
             setActive(DugmiciDole, false);
             setActive(DugmiciDesno, false);
-            loop(12, false);
+            loop(zvuk::Hrkanje, false);
             break;
-        case 2:
-        case 3:
-        case 4:
-        case 7: zajednickiReset(); break;
+        case soba::DressUp:
+        case soba::Kuhinja:
+        case soba::Kupatilo:
+        case soba::Klavir: zajednickiReset(); break;
         default: break;
     }
     show(AktivnaStanja, r);
     show(SobePozadine, r);
     show(SobeDugmiciEkrani, r);
-    if (r != 1 && SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
+    if (r != soba::Spavaca && SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
 }
 
 // Whatever way a room is left (its own back button, another room's button, the settings
 // panel's close, the back key), what it had started ends with it: the songs and the dance of
-// the songs room, and the bedroom's coming Z's (a nap ends when the bedroom is left, so Z's that
-// came up later would show a sleeping cat in a lit room).
+// the songs room, and the bedroom's nap.
 void glavniEkran::napustaSobu(int stara, int nova) {
     if (stara == nova) return;
-    if (stara == 6) {
-        UgasiCarols();
-        for (auto* p : Pesmica)
-            if (p) p->stop();
-        trenutnaPesma = -1;
-    }
-    if (stara == 1) {
-        stopRoutine("UpaliZZZ");
-        setActive(SpavanjeGame, false);
-        DaLiSpavaMacka = false;
-    }
-}
-
-void glavniEkran::dugmeSobe(int room) {
-    zaustaviZvukove();
-    zvuk(zvuk::Klik);
-    UkljuciSobu(room);
-    prethodnaSoba = room;
+    if (stara == soba::Pesme && Pesme) Pesme->napusti();
+    if (stara == soba::Spavaca && Spavanje) Spavanje->napusti();
 }
 
 void glavniEkran::UkljuciPrethodnu() {
@@ -300,7 +245,7 @@ void glavniEkran::lateUpdate() {
     if (F::AktivanSettingsEkran) {
         UkljuciSobu(prethodnaSoba);
     } else if (F::MuzickaSoba) {
-        UgasiCarols();
+        if (Pesme) Pesme->UgasiCarols();
         UkljuciSobu(prethodnaSoba);
     } else if (F::klavirSoba) {
         F::klavirSoba = false;
@@ -320,7 +265,7 @@ void glavniEkran::update() {
     if (!e.input().getMouseButtonUp(0)) return;
     if (rez.empty() || dressUpShown) {
         const bool songsShown = SobePozadine.size() > 6 && SobePozadine[6] && SobePozadine[6]->activeSelf();
-        if (songsShown) skupiMeni();
+        if (songsShown && Pesme) Pesme->skupiMeni();
         press_.released(e, HudCamera, 30);
         return;
     }
@@ -328,264 +273,14 @@ void glavniEkran::update() {
     if (!released.empty()) dugme(released);
 }
 
-void glavniEkran::prekiniIPusti(int code) {
-    setActive(Poljubac, false);
-    setActive(poklonKutija, false);
-    setActiveAt(SobeTutorijali, 12, false);
-    setActive(Pokloni, false);
-    zaOdlozeno("prekiniIPusti", 0.01, [this, code] { macka(code); });
-}
+// ---- hints and the talking cycle's requests ---------------------------------------------
 
-void glavniEkran::dugme(const std::string& n) {
-    engine::Store* s = engine().store();
-    if (n == "DugmeSobaIgra") dugmeSobe(soba::Igraonica);
-    else if (n == "DugmeSpavacaSoba") dugmeSobe(soba::Spavaca);
-    else if (n == "DugmeDressUp") dugmeSobe(soba::DressUp);
-    else if (n == "DugmeKuhinja") {
-        dugmeSobe(soba::Kuhinja);
-        if (s) upisiKljuc(*s, "KuhinjaDugme", "sadsa");
-    } else if (n == "DugmeKupatilo") {
-        dugmeSobe(soba::Kupatilo);
-        if (s) upisiKljuc(*s, "KupatiloDugme", "sadsa");
-    } else if (n == "DugmeSettings") {
-        if (prethodnaSoba != soba::Spavaca) {
-            zaustaviZvukove();
-            macka(reakcija::Miruje);
-        }
-        zvuk(zvuk::Klik);
-        engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, 7);
-    } else if (n == "DuugmmeClose") {
-        zvuk(zvuk::Klik);
-        log("DuugmmeClose " + std::to_string(prethodnaSoba));
-        UkljuciSobu(prethodnaSoba);
-    } else if (n == "MoreGamesDugme") {
-        UpaliMiniIgriceIzMisli();
-    } else if (n == "PlayMusicDugme") {
-        macka(reakcija::Miruje);
-        zaustaviZvukove();
-        if (!hoceDaSeIgra()) {
-            macka(reakcija::Odbija);
-        } else {
-            zvuk(zvuk::Klik);
-            zaOdlozeno("PlayMusic", 0.4, [this] {
-                if (hoceDaSeIgra()) {
-                    UkljuciSobu(soba::Pesme);
-                    PokreniCarols();
-                } else {
-                    macka(reakcija::Odbija);
-                }
-            });
-        }
-    } else if (n == "DugmeKlavirSoba") {
-        zaustaviZvukove();
-        if (!hoceDaSeIgra()) {
-            macka(reakcija::Odbija);
-        } else {
-            zvuk(zvuk::Klik);
-            zaOdlozeno("Klavir", 0.4, [this] { UkljuciSobu(soba::Klavir); });
-        }
-    } else if (n == "DugmeBackCarols") {
-        zvuk(zvuk::Klik);
-        zaOdlozeno("BackCarols", 0.4, [this] {
-            UkljuciSobu(prethodnaSoba);
-            UgasiCarols();
-        });
-    } else if (n == "DugmeBackSviranje") {
-        zvuk(zvuk::Klik);
-        zaOdlozeno("BackSviranje", 0.4, [this] {
-            F::klavirSoba = false;
-            UkljuciSobu(prethodnaSoba);
-        });
-    } else if (n == "PoljubacDugme") {
-        log("PoljubacDugme");
-        zaustaviZvukove();
-        macka(reakcija::Miruje);
-        prekiniIPusti(reakcija::Poljubac);
-        if (hoceDaSeIgra()) {
-            zaOdlozeno("Poljubac", 0.5, [this] {
-                setActive(Poljubac, true);
-                zaOdlozeno("PoljubacKraj", 2.0, [this] { setActive(Poljubac, false); });
-            });
-        }
-    } else if (n == "PoklonDugme") {
-        log("PoklonDugme");
-        zaustaviZvukove();
-        macka(reakcija::Miruje);
-        prekiniIPusti(reakcija::Poklon);
-        if (hoceDaSeIgra()) {
-            setActive(poklonKutija, true);
-            zvuk(zvuk::Poklon);
-            if (s && !imaKljuc(*s, "poklontut")) {
-                upisiKljuc(*s, "poklontut", "sad");
-                zaOdlozeno("PoklonTut", 1.0, [this] { setActiveAt(SobeTutorijali, 12, true); });
-            }
-        }
-    } else if (n == "PoklonceCol") {
-        zvuk(zvuk::Klik);
-        log("Poklonce");
-        setActiveAt(SobeTutorijali, 12, false);
-        setActive(poklonKutija, false);
-        const int r = engine().random().range(0, 3);
-        setActiveAt(Pokloni, poklonZaBroj(r), true);
-    } else if (n == "IgraDugme") {
-        log("IgraDugme");
-        zaustaviZvukove();
-        macka(reakcija::Miruje);
-        prekiniIPusti(reakcija::Igra);
-    } else if (n == "KlupkoDugme") {
-        log("KlupkoDugme");
-        macka(reakcija::Miruje);
-        zaustaviZvukove();
-        prekiniIPusti(reakcija::Klupko);
-    } else if (n == "KovcegDuggme") {
-        zvuk(zvuk::Klik);
-        log("Kovceg Dugme");
-        if (s && !imaKljuc(*s, "PrviPutWatchVideoDijalog")) {
-            upisiKljuc(*s, "PrviPutWatchVideoDijalog", "sss");
-            setActive(watchVideoEkarn, true);
-        } else if (KomunikacijaFlags::imaAdMobVideo) {
-            setActive(watchVideoEkarn, true);
-        } else if (engine().find("Komunikacija")) {
-            engine().send("Komunikacija", "PustiVideoReklame");
-        }
-    } else if (n == "TryThesePosleTutorijala") {
-        zvuk(zvuk::Klik);
-        setActive(tryTheseEkran, false);
-    } else if (n == "ColCarrols") {
-        toggleMeni();
-    } else if (n == "DugggmePesmaAktivna") {
-        zvuk(zvuk::Klik);
-        toggleMeni();
-    } else if (n.rfind("DugmePesma", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '6') {
-        zvuk(zvuk::Klik);
-        PustiPesmu(n[10] - '1', "dsad");
-    } else if (n == "DugmeSpavanje") {
-        dugmeSpavanje();
-    } else if (n == "DugmePotion") {
-        dugmePotion();
-    } else if (n == "Krevet") {
-        zvuk(zvuk::Papricica);
-    }
-}
-
-// ---- bedroom ------------------------------------------------------------------------
-
-// The Z's come up over the sleeping cat a moment after she has lain down.
-void glavniEkran::upaliZZZ() {
-    startRoutine(
-        [](glavniEkran* self) -> engine::Routine {
-            co_await engine::wait(2.0);
-            if (self->engine().find("SpavanjeRoom")) self->setActive(self->SpavanjeGame, true);
-            co_await engine::wait(2.0);
-        }(this),
-        "UpaliZZZ");
-}
-
-void glavniEkran::ugasiSvetloBezSna() {
-    Svetlo = true;
-    engine().ambient = Tamna;
-    lampa(false);
-}
-
-void glavniEkran::dugmeSpavanje() {
-    engine::Engine& e = engine();
-    if (Svetlo) {
-        // Light on, and the cat wakes.
-        Svetlo = false;
-        F::DaliSpava = false;
-        loop(12, false);
-        stopRoutine("UpaliZZZ");
-        if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
-        setActive(SpavanjeGame, false);
-        e.ambient = kSvetlo;
-        const int energija = e.store() ? e.store()->getInt("EnergijaSpavacaSoba", 0) : 0;
-        log("*******ENERGIJA JE  ***** " + std::to_string(energija) + "  a vraca se sa spavanja je  " +
-            (vracaSeSaSpavanja ? "True" : "False"));
-        if (energija <= 99 && !e.find("Muve")) {
-            macka(reakcija::ProbudjenaRano);  // woken too early
-            zvuk(zvuk::ProbudjenaRano);
-        } else if (vracaSeSaSpavanja) {
-            vracaSeSaSpavanja = false;
-            macka(reakcija::Zeva);
-        } else {
-            macka(reakcija::Miruje);
-        }
-        setActiveAt(SobeTutorijali, 13, false);
-        zvuk(zvuk::SvetloUpaljeno);
-        lampa(true);
-        DaLiSpavaMacka = false;
-        return;
-    }
-    if (!F::DaLiHoceDaSpava || e.find("Muve")) {
-        setActiveAt(SobeTutorijali, 13, false);
-        if (F::GladnaMacka) {
-            log(std::string("Ako nece da spava a gladna je ") + (Svetlo ? "True" : "False"));
-            macka(reakcija::Gladna);
-            setActive(OblacicGladnaMacka, true);
-            zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
-        } else if (F::TraziDaSeKupa) {
-            log("Ako nece da spava a trazi da se kupa");
-            macka(reakcija::Prljava);
-        } else {
-            log("Ako nece da spava a legla da spava");
-            ugasiSvetloBezSna();
-            macka(reakcija::Odbija);  // her refusal silences what plays, so the switch's click comes after it
-            zvuk(zvuk::SvetloUgaseno);
-            return;
-        }
-        ugasiSvetloBezSna();
-        zvuk(zvuk::SvetloUgaseno);
-        return;
-    }
-    // Willing: lights out, and she goes to sleep.
-    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OnemoguciKlik);
-    setActiveAt(SobeTutorijali, 9, false);
-    setActiveAt(rukaPokazivac, 5, false);
-    Svetlo = true;
-    F::DaliSpava = true;
-    loop(12, true);
-    upaliZZZ();
-    e.ambient = Tamna;
-    if (e.find("SpavanjeRoom")) macka(reakcija::Lega);
-    log("SPAVAM I PALIM REKLAME");
-    if (e.find("Komunikacija")) e.send("Komunikacija", "Reklame", std::string("Spavanje"));
-    zvuk(zvuk::SvetloUgaseno);
-    lampa(false);
-    DaLiSpavaMacka = true;
-}
-
+// The nap's end comes from the needs model; the hints of the other rooms make way for the lamp's.
 void glavniEkran::UpaliSvetlo() {
     log("Prima poruku");
     setActive(SobeTutorijali, false);
-    setActiveAt(SobeTutorijali, 13, true);
-    setActive(SpavanjeGame, false);
-    stopRoutine("UpaliZZZ");
-    if (SkriptaMacka) SkriptaMacka->sendMessage(KontrolaMacke::Op::OmoguciKlik);
-    loop(12, false);
-    vracaSeSaSpavanja = true;
-    macka(reakcija::Miruje);
+    if (Spavanje) Spavanje->probudiUTami();
 }
-
-void glavniEkran::dugmePotion() {
-    engine::Engine& e = engine();
-    zvuk(zvuk::Klik);
-    log("DugmePotion");
-    engine::Store* s = e.store();
-    const int c = s ? s->getInt("kolicinaPotoins", 0) : 0;
-    if (c < 1) {
-        setActive(watchVideoEkarn, true);
-        return;
-    }
-    s->setInt("kolicinaPotoins", c - 1);
-    log("DugmePotion " + std::to_string(c - 1));
-    if (e.find("Dugmici")) e.send("Dugmici", KontrolaEnergija::Op::PopioPotionSpavacaSoba);
-    if (e.find("Komunikacija")) e.send("Komunikacija", "FlurryDogadjaj", std::string("Popoio Potion"));
-    if (e.find("SpavanjeRoom")) e.send("SpavanjeRoom", spavacaSoba::Op::PodesiBrojPotiona);
-    setActive(zvezdicePotion, true);
-    zvuk(zvuk::Napitak);
-}
-
-// ---- hints and the talking cycle's requests ---------------------------------------------
 
 void glavniEkran::HoceDaIgraMiniIgrice() {
     setActive(SobeTutorijali, false);
@@ -607,22 +302,13 @@ void glavniEkran::UpaliOblacicPrviTut() {
     zaOdlozeno("PrviTut", 2.0, [this] { setActiveAt(SobeTutorijali, 0, true); });
 }
 
-void glavniEkran::PoslePaljenjaSvetla() {
-    zaOdlozeno("PoslePaljenja", 1.0, [this] {
-        if (!F::GladnaMacka) return;
-        setActive(OblacicGladnaMacka, true);
-        macka(reakcija::Gladna);
-        zaOdlozeno("GladnaOblak", 2.0, [this] { setActive(OblacicGladnaMacka, false); });
-    });
-}
-
 void glavniEkran::UpaliCarolsizHowToPlay() {
     if (!hoceDaSeIgra()) {
         macka(reakcija::Odbija);
         return;
     }
     UkljuciSobu(soba::Pesme);
-    PokreniCarols();
+    if (Pesme) Pesme->PokreniCarols();
 }
 
 // The mini-games button, and the cat's wish for a game in her thought bubble: the hub opens as
@@ -650,80 +336,6 @@ void glavniEkran::UpaliMiniIgriceIzMisli() {
 void glavniEkran::UpaliPianoizHowToPlay() {
     if (hoceDaSeIgra()) UkljuciSobu(soba::Klavir);
     else macka(reakcija::Odbija);
-}
-
-// ---- songs room ---------------------------------------------------------------------
-
-std::string glavniEkran::imePesme(int broj) {
-    switch (broj) {
-        case 51: return "灿阳叠奏";
-        case 52: return "掌声跃动的尤克里里";
-        case 53: return "周六市集漫游记";
-        case 54: return "欢乐吉他尤克里里";
-        case 55: return "尤克里里与雪橇铃";
-        case 60: return "至臻乐观主义";
-        default: return {};
-    }
-}
-
-void glavniEkran::skupiMeni() {
-    MeniCarolsGore = true;
-    if (PadajuciAnim) PadajuciAnim->setBool("JesteGore", true);
-    if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, 2, 2});
-}
-
-void glavniEkran::toggleMeni() {
-    if (MeniCarolsGore) {
-        MeniCarolsGore = false;
-        if (PadajuciAnim) PadajuciAnim->setBool("JesteGore", false);
-        if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, -2, 2});
-    } else {
-        skupiMeni();
-    }
-}
-
-void glavniEkran::PokreniCarols() {
-    if (StrelicaPadajuci) StrelicaPadajuci->transform().setLocalScale({2, 2, 2});
-    MeniCarolsGore = true;
-    trenutnaPesma = -1;
-    PustiPesmu(1, "prviput");
-    zaOdlozeno("PocetakIgre", 0.1, [this] {
-        randPesme = engine().random().range(0, 2);
-        setMackaAnimacija(reakcija::Miruje);
-        zaOdlozeno("PocetakIgre", 0.05, [this] { setMackaAnimacija(randPesme == 1 ? 100 : 101); });
-    });
-}
-
-void glavniEkran::PustiPesmu(int k, const std::string& tag) {
-    if (k < 0 || k > 5) return;
-    if (k != trenutnaPesma) {
-        if (ImePesme) ImePesme->text = imePesme(brojkeZaPesme[k]);
-        cancelInvoke("SledecaPesma");
-        trenutnaPesma = k;
-        log("pusta pesmu: " + std::to_string(k));
-        for (int i = 0; i < static_cast<int>(Pesmica.size()); ++i) {
-            if (!Pesmica[i]) continue;
-            if (i == k) Pesmica[i]->play();
-            else Pesmica[i]->stop();
-        }
-        const double length = k < static_cast<int>(Pesmica.size()) && Pesmica[k] ? Pesmica[k]->clipLength() : 0.0;
-        invoke("SledecaPesma", length + 0.5, [this, k] { PustiPesmu(k == 5 ? 0 : k + 1, "dsad"); });
-    }
-    if (tag != "prviput") Igraj();
-    skupiMeni();
-}
-
-void glavniEkran::Igraj() {
-    const bool old = kojaAnimPesme;
-    kojaAnimPesme = !kojaAnimPesme;
-    setMackaAnimacija(100 + ((randPesme == 1 ? kojaAnimPesme : old) ? 1 : 0));
-}
-
-void glavniEkran::UgasiCarols() {
-    cancelInvoke("SledecaPesma");
-    cancelInvoke("PocetakIgre");
-    MeniCarolsGore = true;
-    setMackaAnimacija(reakcija::Miruje);
 }
 
 }  // namespace game

@@ -1,16 +1,19 @@
 #pragma once
 // The main scene's controller, on "Glavni": lays out the buttons for the screen's shape, switches
-// the cat's rooms, acts on every button of the main screen, restores a cat left asleep, runs the
-// bedroom lamp and the potion, plays the songs room, and shows the short hint bubbles.
+// the cat's rooms, acts on every button of the main screen, restores a cat left asleep, and shows
+// the short hint bubbles. The bedroom's nap (bedroom/spavanje_macke.h) and the songs room
+// (songs/soba_pesama.h) sit beside it on "Glavni"; it hands them their buttons and tells them
+// when their room is shown and left.
 //
 // It asks the cat for a reaction by the message "PremiumAnimacije" to `SkriptaMacka`, and reads
 // her mood from the shared flags the needs model sets.
-#include <array>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/animation_animator.h"
-#include "engine/core/audio_source.h"
 #include "engine/core/camera.h"
 #include "engine/core/registry.h"
 #include "engine/core/render.h"
@@ -19,6 +22,8 @@
 
 namespace game {
 
+class SobaPesama;
+class SpavanjeMacke;
 class ZvuciSve;
 
 class glavniEkran : public engine::Component {
@@ -35,42 +40,27 @@ public:
     std::vector<engine::GameObject*> SobeDugmiciEkrani;  // by room number
     std::vector<engine::GameObject*> AktivnaStanja;      // by room number
     std::vector<engine::GameObject*> SobeTutorijali;     // hint bubbles
-    std::vector<engine::GameObject*> rukaPokazivac;      // pointing hands; 5 is the lamp's
-    std::vector<engine::GameObject*> SijalicaOnOFF;      // 0 lit room, 1 dark room
     std::vector<engine::GameObject*> Pokloni;            // the three gifts
     std::vector<engine::GameObject*> naocare;            // glasses by stored number
     engine::SpriteRenderer* Odelo = nullptr;             // the outfit drawn over the cat's body
-    std::vector<engine::AudioSource*> Pesmica;           // the six songs
-    engine::TextRenderer* ImePesme = nullptr;
-    engine::GameObject* StrelicaPadajuci = nullptr;
-    engine::Animator* PadajuciAnim = nullptr;
     engine::Animator* MackaAnim = nullptr;
     engine::GameObject* SkriptaMacka = nullptr;  // the object with the cat's touch component
     ZvuciSve* kontrolaZvuka = nullptr;
+    SpavanjeMacke* Spavanje = nullptr;  // the bedroom's nap
+    SobaPesama* Pesme = nullptr;        // the songs room
     engine::GameObject* MackaCela = nullptr;
-    engine::GameObject* SpavanjeGame = nullptr;
     engine::GameObject* splash = nullptr;
     engine::GameObject* Poljubac = nullptr;
     engine::GameObject* poklonKutija = nullptr;
-    engine::GameObject* zvezdicePotion = nullptr;
     engine::GameObject* OblacicGladnaMacka = nullptr;
     engine::GameObject* watchVideoEkarn = nullptr;
     engine::GameObject* tryTheseEkran = nullptr;
     engine::GameObject* DressUpEkran = nullptr;
     engine::Camera* HudCamera = nullptr;
-    engine::Color Tamna{0.32f, 0.34f, 0.55f, 1};
 
     int trenutnaSoba = 0;
     int prethodnaSoba = 0;
-    bool Svetlo = false;  // true = the bedroom is dark
-    bool vracaSeSaSpavanja = false;
-    bool DaLiSpavaMacka = false;
     std::string rez;
-    bool MeniCarolsGore = true;
-    int trenutnaPesma = -1;
-    int randPesme = 0;
-    bool kojaAnimPesme = false;
-    std::array<int, 6> brojkeZaPesme{51, 52, 53, 54, 55, 60};
 
     static void describe(engine::Describe<glavniEkran>& d);
     void awake() override;
@@ -91,21 +81,20 @@ public:
     void StartSpeak();
     void ProveriTutorijal(int) {}
     void UpaliOblacicPrviTut();
-    void PoslePaljenjaSvetla();
     // The piano room's close button: leaves the room as the back key does.
     void UkljuciPrethodnu();
 
-    // Songs room.
-    void PokreniCarols();
-    void PustiPesmu(int k, const std::string& tag);
-    void UgasiCarols();
+    // A button of the main screen: the name of the object tapped, and what it does.
+    struct Dugme {
+        std::string_view ime;
+        void (*radi)(glavniEkran&);
+    };
+    static std::span<const Dugme> dugmici();
 
     // Plays a button's press animation; only "on" (1) does anything.
     static void AnimateButton(engine::GameObject* button, int on);
     // Which of the three gifts a draw of 0..2 shows.
     static int poklonZaBroj(int r) { return r == 2 ? 1 : r == 1 ? 0 : 2; }
-    // The title shown for a song's title number.
-    static std::string imePesme(int broj);
 
 private:
     void dugmeSobe(int room);
@@ -115,31 +104,25 @@ private:
     void setActive(const std::vector<engine::GameObject*>& list, bool on);
     void setActive(engine::GameObject* o, bool on);
     void setActiveAt(const std::vector<engine::GameObject*>& list, int i, bool on);
-    void lampa(bool lit);  // the lamp icons: lit room or dark room
     void zajednickiReset();
     void macka(int code);  // cat reaction
     void zvuk(int i);
     void zaustaviZvukove();
     void loop(int i, bool on);
     void setMackaAnimacija(int code);
-    void dugmeSpavanje();
-    void upaliZZZ();
-    void dugmePotion();
-    void ugasiSvetloBezSna();
     void prekiniIPusti(int code);
     void zaOdlozeno(const char* name, double delay, std::function<void()> fn);
-    void toggleMeni();
-    void skupiMeni();
-    void Igraj();
     bool hoceDaSeIgra() const { return KontrolaMackeFlags::DaliHoceDaSeIgra; }
-    ButtonPress press_;
-};
 
-// Marks the songs room as shown while it is active.
-class musicEkran : public engine::Component {
-public:
-    void onEnable() override { KontrolaMackeFlags::MuzickaSoba = true; }
-    void onDisable() override { KontrolaMackeFlags::MuzickaSoba = false; }
+    // Buttons (glavni_ekran_dugmici.cpp).
+    void dugmeMuzika();
+    void dugmeKlavir();
+    void dugmePoljubac();
+    void dugmePoklon();
+    void dugmePoklonce();
+    void dugmeKovceg();
+    void dugmePesma(int k);
+    ButtonPress press_;
 };
 
 }  // namespace game

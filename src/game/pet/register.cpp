@@ -1,4 +1,4 @@
-// The main screen: its buttons and rooms, the music and settings screens, the closing panel.
+// The main screen: its buttons and rooms, the settings screens' closing and dimming.
 #include "game/game.h"
 #include "game/pet/glavni_ekran.h"
 #include "game/pet/panel_zatvaranje.h"
@@ -9,7 +9,6 @@ namespace game {
 void registerPet(engine::Engine& e) {
     engine::Registry& r = e.registry();
     r.add<glavniEkran>("glavniEkran");
-    r.add<musicEkran>("musicEkran");
     r.add<ZatvoriPanel>("ZatvoriPanel");
     r.add<ZatamnjenjePanela>("ZatamnjenjePanela");
 }

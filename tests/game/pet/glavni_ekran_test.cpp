@@ -10,6 +10,7 @@
 #include "game/frame/shared_flags.h"
 #include "game/frame/sound_service.h"
 #include "game/needs/kontrola_energija.h"
+#include "game/bedroom/spavanje_macke.h"
 #include "game/pet/glavni_ekran.h"
 
 namespace {
@@ -81,6 +82,7 @@ struct MainScreen : ::testing::Test {
     }
     bool shown(const std::string& name) { return g.engine().findIncludingInactive(name)->activeInHierarchy(); }
     game::glavniEkran& glavni() { return *g.find("Glavni")->getComponent<game::glavniEkran>(); }
+    game::SpavanjeMacke& spavanje() { return *g.find("Glavni")->getComponent<game::SpavanjeMacke>(); }
     bool dark() { return g.engine().ambient.r < 0.9f; }
     int pesma() {
         for (int i = 1; i <= 6; ++i)
@@ -201,12 +203,12 @@ TEST_F(MainScreen, StartUpWithARestedCatShowsHerAwakeInTheDarkAndTheLampStretche
     EXPECT_TRUE(dark());
     EXPECT_FALSE(zvuk(12));
     EXPECT_FALSE(shown("Splash"));
-    EXPECT_TRUE(glavni().vracaSeSaSpavanja);
+    EXPECT_TRUE(spavanje().vracaSeSaSpavanja);
     g.tap("DugmeSpavanje");
     EXPECT_FALSE(dark());
     EXPECT_TRUE(zvuk(17));
     EXPECT_FALSE(zvuk(32));
-    EXPECT_FALSE(glavni().vracaSeSaSpavanja);  // the stretch is shown once
+    EXPECT_FALSE(spavanje().vracaSeSaSpavanja);  // the stretch is shown once
 }
 
 TEST_F(MainScreen, StartUpWithTheCatLeftAwakeShowsThePlayRoom) {
@@ -225,7 +227,7 @@ TEST_F(MainScreen, LeavingTheBedroomLightsItAndEndsTheNap) {
     EXPECT_FALSE(F::DaliSpava);
     EXPECT_FALSE(F::USpavacojSobi);
     EXPECT_FALSE(dark());
-    EXPECT_FALSE(glavni().Svetlo);
+    EXPECT_FALSE(spavanje().Svetlo);
 }
 
 TEST_F(MainScreen, AFullSleepNeedWakesHerButTheRoomStaysDark) {
@@ -237,7 +239,7 @@ TEST_F(MainScreen, AFullSleepNeedWakesHerButTheRoomStaysDark) {
     EXPECT_FALSE(zvuk(12));
     EXPECT_TRUE(dark());
     EXPECT_TRUE(shown("OblacicLampaBudna"));
-    EXPECT_TRUE(glavni().vracaSeSaSpavanja);
+    EXPECT_TRUE(spavanje().vracaSeSaSpavanja);
 }
 
 TEST_F(MainScreen, PotionsCountDownAndNoneLeftOffersAVideo) {
