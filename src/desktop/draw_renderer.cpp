@@ -1,5 +1,6 @@
 #include "desktop/draw_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +54,23 @@ int DrawListRenderer::snapSize(float px) {
     return static_cast<int>(std::ceil(std::exp(std::ceil(std::log(px) / step) * step)));
 }
 
+ArtKey DrawListRenderer::artKey(const std::string& asset, float w, float h) const {
+    const std::pair<int, int>* best = nullptr;
+    float bestOff = 0;
+    if (auto it = exact_.find(asset); it != exact_.end())
+        for (const auto& size : it->second) {
+            const float ew = static_cast<float>(size.first), eh = static_cast<float>(size.second);
+            const float dw = std::fabs(w - ew), dh = std::fabs(h - eh);
+            if (dw > std::max(1.0f, 0.02f * ew) || dh > std::max(1.0f, 0.02f * eh)) continue;
+            if (!best || dw + dh < bestOff) {
+                best = &size;
+                bestOff = dw + dh;
+            }
+        }
+    if (best) return {asset, best->first, best->second};
+    return {asset, snapSize(w), snapSize(h)};
+}
+
 const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, const ArtBitmap& b) {
     auto tex = std::make_unique<ArtTexture>();
     if (!tex->texture.create(static_cast<unsigned>(b.width), static_cast<unsigned>(b.height))) return nullptr;
@@ -100,10 +118,20 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::svgTexture(const std::stri
 
 void DrawListRenderer::prefetch(const std::vector<engine::ArtUse>& uses) {
     pipeline_.dropUntaken();
+    // Art is made at the very size the scene shows it: drawn texel for pixel it needs no
+    // filtering, which is most of the cost of a full-window picture on a software renderer.
+    // Other sizes (while something grows or shrinks) snap to steps as before.
+    exact_.clear();
+    for (const engine::ArtUse& u : uses) {
+        const std::pair<int, int> size{std::max(1, static_cast<int>(std::lround(u.widthPx))),
+                                       std::max(1, static_cast<int>(std::lround(u.heightPx)))};
+        auto& sizes = exact_[u.asset];
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
     std::vector<ArtKey> keys;
     std::set<ArtKey> seen;
     for (const engine::ArtUse& u : uses) {
-        ArtKey k{u.asset, snapSize(u.widthPx), snapSize(u.heightPx)};
+        ArtKey k = artKey(u.asset, u.widthPx, u.heightPx);
         if (art_.count(k) || failed_.count(k) || !seen.insert(k).second) continue;
         keys.push_back(std::move(k));
     }
@@ -136,6 +164,12 @@ bool coversRect(const engine::Affine& q, engine::Vec2 mn, engine::Vec2 mx) {
     const float y0 = std::min(q.m[1][3], q.m[1][3] + q.m[1][1]), y1 = std::max(q.m[1][3], q.m[1][3] + q.m[1][1]);
     return x0 <= mn.x + 0.01f && y0 <= mn.y + 0.01f && x1 >= mx.x - 0.01f && y1 >= mx.y - 0.01f;
 }
+// Drawn at the texture's own size, upright, with its corner on a whole pixel.
+bool texelForPixel(const engine::Affine& q, sf::Vector2u size) {
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    return axisAligned(q) && std::fabs(std::fabs(q.m[0][0]) - static_cast<float>(size.x)) < 1e-3f &&
+        std::fabs(std::fabs(q.m[1][1]) - static_cast<float>(size.y)) < 1e-3f && whole(q.m[0][3]) && whole(q.m[1][3]);
+}
 }  // namespace
 
 std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float) {
@@ -149,8 +183,8 @@ std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float
             !coversRect(it.quad, pass.viewportMinPx, pass.viewportMaxPx))
             continue;
         if (plainRect) return i;
-        const ArtTexture* tex = svgTexture(it.asset, snapSize(columnLength(it.quad, 0)),
-                                           snapSize(columnLength(it.quad, 1)));
+        const ArtKey k = artKey(it.asset, columnLength(it.quad, 0), columnLength(it.quad, 1));
+        const ArtTexture* tex = svgTexture(it.asset, k.width, k.height);
         if (tex && tex->opaque) return i;
     }
     return 0;
@@ -180,6 +214,7 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
         const bool part = pass.viewportMinPx.x > 0.5f || pass.viewportMinPx.y > 0.5f ||
             pass.viewportMaxPx.x < w - 0.5f || pass.viewportMaxPx.y < h - 0.5f;
         const sf::View whole = target.getView();
+        wholeView_ = !part;
         if (part && w > 0 && h > 0) {
             const sf::FloatRect px(pass.viewportMinPx.x, h - pass.viewportMaxPx.y,
                                    pass.viewportMaxPx.x - pass.viewportMinPx.x,
@@ -214,13 +249,19 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
 
 void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) {
     if (it.asset.empty()) return;
-    const int w = snapSize(columnLength(it.quad, 0));
-    const int hh = snapSize(columnLength(it.quad, 1));
-    const ArtTexture* art = svgTexture(it.asset, w, hh);
+    const ArtKey key = artKey(it.asset, columnLength(it.quad, 0), columnLength(it.quad, 1));
+    ArtTexture* art = const_cast<ArtTexture*>(svgTexture(it.asset, key.width, key.height));
     if (!art) return;
-    const sf::Texture* tex = &art->texture;
     const float top = it.hasCutoff ? std::clamp(1.0f - it.cutoff, 0.0f, 1.0f) : 1.0f;
     if (top <= 0) return;
+    // Texel for pixel (the texture's own size, upright, on whole pixels) filtering changes
+    // nothing, since every pixel centre falls on a texel centre: it is switched off there.
+    const bool smooth = !(wholeView_ && top >= 1.0f && texelForPixel(it.quad, art->texture.getSize()));
+    if (smooth != art->smooth) {
+        art->texture.setSmooth(smooth);
+        art->smooth = smooth;
+    }
+    const sf::Texture* tex = &art->texture;
     const sf::Color col = premultipliedTint(it.color);
     const float tw = static_cast<float>(tex->getSize().x), th = static_cast<float>(tex->getSize().y);
     sf::Vertex v[4];

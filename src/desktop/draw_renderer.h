@@ -37,6 +37,10 @@ public:
     ArtPipeline& pipeline() { return pipeline_; }
     // Rasterisation sizes snap to steps so an animated scale does not rasterise every frame.
     static int snapSize(float px);
+    // The size art is rasterised at for a sprite drawn `widthPx` x `heightPx`: the size the
+    // scene shows that art at (prefetched) when the sprite is within 2 % of it (at rest, or
+    // breathing), so that it is drawn texel for pixel at rest; else a snapped size.
+    ArtKey artKey(const std::string& asset, float widthPx, float heightPx) const;
 
 private:
     struct TextTexture {
@@ -47,6 +51,7 @@ private:
     struct ArtTexture {
         sf::Texture texture;
         bool opaque = false;
+        bool smooth = true;  // filtered; off while drawn texel for pixel
         std::size_t bytes = 0;
         int64_t lastUsed = 0;
     };
@@ -65,10 +70,13 @@ private:
     TextRasterizer text_;
     std::map<ArtKey, std::unique_ptr<ArtTexture>> art_;
     std::set<ArtKey> failed_;
+    // The current scene's art, at the sizes it shows it at rest.
+    std::map<std::string, std::vector<std::pair<int, int>>> exact_;
     std::size_t artBytes_ = 0;
     std::unordered_map<std::string, std::unique_ptr<TextTexture>> textTextures_;
     std::unordered_map<std::string, bool> reported_;
     int64_t frame_ = 0;
+    bool wholeView_ = true;  // the pass draws into the whole target, pixel for pixel
 };
 
 }  // namespace desktop
