@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -94,8 +95,29 @@ WaitAwaiter waitRealtime(double seconds);
 WaitAwaiter nextFrame();
 // Resume after the next fixed (physics) step.
 WaitAwaiter nextFixedStep();
-// Resume on the first frame the predicate holds.
-WaitAwaiter waitUntil(std::function<bool()> predicate);
+// Resume on the first frame the predicate holds. The task keeps a copy of it while it waits.
+//
+// GCC 12 gets a temporary written inside a co_await wrong when it owns something: it builds a
+// lambda's captures in one slot of the frame, copies the bits to another and destroys both, so
+// `co_await waitUntil([p] { ... })` with a shared_ptr (or a string, a vector) captured releases
+// it twice when the routine goes on or is stopped. A predicate that owns nothing (pointers,
+// numbers, `this`) may be written in place; one that owns something is named in the routine
+// first, where it lives in the frame like any local, and handed over by name:
+//
+//   auto drained = [queue] { return queue->empty(); };
+//   co_await waitUntil(drained);
+template <class F>
+concept PredicateSafeInAwait = std::is_invocable_r_v<bool, std::add_lvalue_reference_t<F>> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::remove_cvref_t<F>>);
+
+namespace detail {
+WaitAwaiter waitUntilPredicate(std::function<bool()> predicate);
+}
+
+template <PredicateSafeInAwait F>
+WaitAwaiter waitUntil(F&& predicate) {
+    return detail::waitUntilPredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
 
 struct RoutineHandle {
     uint64_t id = 0;

@@ -38,7 +38,9 @@ WaitAwaiter wait(double seconds) { return {WaitState{WaitKind::GameTime, seconds
 WaitAwaiter waitRealtime(double seconds) { return {WaitState{WaitKind::RealTime, seconds, 0, {}}}; }
 WaitAwaiter nextFrame() { return {WaitState{WaitKind::NextFrame, 0, 0, {}}}; }
 WaitAwaiter nextFixedStep() { return {WaitState{WaitKind::FixedStep, 0, 0, {}}}; }
-WaitAwaiter waitUntil(std::function<bool()> p) { return {WaitState{WaitKind::Until, 0, 0, std::move(p)}}; }
+WaitAwaiter detail::waitUntilPredicate(std::function<bool()> p) {
+    return {WaitState{WaitKind::Until, 0, 0, std::move(p)}};
+}
 
 // ---- scheduler --------------------------------------------------------------------
 

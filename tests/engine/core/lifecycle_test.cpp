@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -459,3 +460,46 @@ TEST(ComponentDestroy, AComponentMayDestroyItselfInItsOwnUpdate) {
 }
 
 }  // namespace
+
+// A predicate that owns something is named in the routine and handed to waitUntil by name; the
+// routine, stopped in the middle of the wait or let run to its end, lets go of it exactly once.
+template <class F>
+concept CanWaitUntil = requires(F&& f) {
+    waitUntil(std::forward<F>(f));
+};
+
+TEST_F(Lifecycle, APredicateThatOwnsSomethingIsReleasedOnceWhetherTheWaitEndsOrIsStopped) {
+    auto owning = [p = std::make_shared<int>()] { return *p == 0; };
+    auto plain = [n = 3, q = static_cast<int*>(nullptr)] { return q == nullptr && n > 0; };
+    static_assert(!CanWaitUntil<decltype(owning)>, "an owning temporary is refused: it would be released twice");
+    static_assert(CanWaitUntil<decltype(owning)&>);
+    static_assert(CanWaitUntil<decltype(plain)>);
+
+    for (const bool stopMidWait : {true, false}) {
+        SCOPED_TRACE(stopMidWait ? "stopped mid-wait" : "waited to the end");
+        GameObject& o = e.createObject("o");
+        Probe& p = probe(o, "p");
+        auto held = std::make_shared<int>(7);
+        std::weak_ptr<int> watch = held;
+        bool after = false;
+        p.startRoutine(
+            [](std::shared_ptr<int> h, bool* a) -> Routine {
+                auto drained = [h] { return *h == 0; };
+                co_await waitUntil(drained);
+                *a = true;
+            }(held, &after),
+            "waits");
+        e.step(1.0 / 60);
+        EXPECT_GT(held.use_count(), 1);  // the routine and its waiting task hold it
+        if (stopMidWait) p.stopRoutine("waits");
+        else *held = 0;
+        for (int i = 0; i < 3; ++i) e.step(1.0 / 60);
+        EXPECT_EQ(after, !stopMidWait);
+        EXPECT_FALSE(p.isRoutineRunning("waits"));
+        EXPECT_EQ(held.use_count(), 1);
+        held.reset();
+        EXPECT_TRUE(watch.expired());
+        e.destroy(&o);
+        e.step(1.0 / 60);
+    }
+}
