@@ -37,8 +37,8 @@ def button(name, x, y, icon, size=0.98, icon_size=0.7, children=()):
     return b
 
 
-def picture(name, x, y, path, w, h):
-    return {"name": name, "layer": "UI", "position": [x, y, -0.01], "components": [sprite(path, w, h, 33)]}
+def picture(name, x, y, path, w, h, order=33):
+    return {"name": name, "layer": "UI", "position": [x, y, -0.01], "components": [sprite(path, w, h, order)]}
 
 
 def panel(name, comment, components, w, h, cy, children, active=False):
@@ -94,15 +94,17 @@ def share():
         row = {"name": f"Red{i + 1}", "layer": "UI", "position": [0, y, 0],
                "children": [button(name, -1.6, 0, f"art/ui/screens/{icon}.svg"), text(label, 0.5, 0, 0.28, 2.9)]}
         rows.append(row)
-    # The share text is in the clipboard: said with pictures, the same in every language.
-    rows.append({"name": "Kopirano", "layer": "UI", "active": False, "position": [0, -4.2, -0.05],
+    # The share text is in the clipboard: said with pictures, the same in every language. Its place
+    # is just under the panel, which the screen works out again for the rows that have pages.
+    rows.append({"name": "Kopirano", "layer": "UI", "active": False, "position": [0, -4.25, -0.05],
                  "components": [sprite("art/ui/panels/song_bar.svg", 2.0, 0.8, 36),
                                 {"type": "UgasiGameObjekatNaVreme", "vreme": 3}],
-                 "children": [picture("Podeljeno", -0.4, 0, "art/ui/screens/share.svg", 0.55, 0.55),
-                              picture("Kvacica", 0.4, 0, "art/ui/screens/check_on.svg", 0.55, 0.55)]})
+                 # its pictures over its bar
+                 "children": [picture("Podeljeno", -0.4, 0, "art/ui/screens/share.svg", 0.55, 0.55, order=37),
+                              picture("Kvacica", 0.4, 0, "art/ui/screens/check_on.svg", 0.55, 0.55, order=37)]})
     return panel("Ekran3", "Share and contact (panel 3): like, follow, share, mail and rate. A page with no\n"
                  "address in assets/config/linkovi.json has no row; sharing puts a short text in the\n"
-                 "clipboard and says so at the bottom.",
+                 "clipboard and says so just under the panel.",
                  [{"type": "shareContacrtEkran", "ctrlZvuka": SOUNDS, "HudCamera": CAM,
                    "FaceLike": "/Ekrani/Ekran3/Red1", "FollowUs": "/Ekrani/Ekran3/Red2",
                    "MailUs": "/Ekrani/Ekran3/Red4", "RateUs": "/Ekrani/Ekran3/Red5",

@@ -206,6 +206,15 @@ void shareContacrtEkran::onEnable() {
     Pozadina->transform().setLocalPosition(p);
     if (auto* sr = Pozadina->getComponent<engine::SpriteRenderer>()) sr->size.y = visina;
     if (auto* c = Pozadina->getComponent<engine::Collider>()) c->size.y = visina;
+    // The "copied" note belongs to the panel: it sits just under its lower edge, however few
+    // rows have pages, rather than at a fixed place that only suits the full panel.
+    if (!Kopirano) return;
+    constexpr float kIspodPanela = 0.15f;
+    const auto* note = Kopirano->getComponent<engine::SpriteRenderer>();
+    const float polaNapomene = note ? note->size.y / 2 : 0.4f;
+    engine::Vec3 q = Kopirano->transform().localPosition();
+    q.y = p.y - visina / 2 - kIspodPanela - polaNapomene;
+    Kopirano->transform().setLocalPosition(q);
 }
 
 void shareContacrtEkran::pusteno(const std::string& n) {

@@ -4,6 +4,7 @@
 
 #include "../glavna_fixture.h"
 #include "engine/core/engine.h"
+#include "engine/core/render.h"
 #include "engine/store/store.h"
 #include "game/frame/shared_flags.h"
 #include "game/screens/ekrani.h"
@@ -139,6 +140,36 @@ TEST_F(Screens, ConfiguredPagesShowTheirButtonsAndOnlySafeAddressesCount) {
     // The rows shown close up under the title.
     EXPECT_GT(g.find("Red1")->transform().position().y, g.find("Red3")->transform().position().y);
     EXPECT_GT(g.find("Red3")->transform().position().y, g.find("Red4")->transform().position().y);
+}
+
+// However many rows have pages, the "copied" note after sharing sits just under the panel, in
+// the middle, not at a place that only suits the full panel.
+TEST(SharePanel, TheCopiedNoteSitsJustUnderThePanelInEveryShape) {
+    const std::string all = R"({"like": "https://example.org/l", "follow": "https://example.org/f",
+                                "mail": "mailto:hi@example.org", "rate": "https://example.org/r"})";
+    for (const std::string& links : {std::string(), std::string(R"({"mail": "mailto:hi@example.org"})"), all}) {
+        SCOPED_TRACE(links.empty() ? "no pages" : links);
+        harness::TestGame g;
+        if (!links.empty()) g.engine().resources().putText("config/linkovi.json", links);
+        glavna_fixture::otvori(g);
+        g.wait(2.5);
+        g.engine().send("KontrolaEkrana", "UpaliEkran", 3);
+        g.frames(2);
+        ASSERT_TRUE(g.tap("3Share"));
+        engine::GameObject* note = g.find("Kopirano");
+        ASSERT_NE(note, nullptr);
+        const engine::GameObject* panel = g.find("/Ekrani/Ekran3/Pozadina");
+        ASSERT_NE(panel, nullptr);
+        const auto* ps = panel->getComponent<engine::SpriteRenderer>();
+        const auto* ns = note->getComponent<engine::SpriteRenderer>();
+        const float panelBottom = panel->transform().position().y - ps->size.y / 2;
+        const float noteTop = note->transform().position().y + ns->size.y / 2;
+        EXPECT_LT(noteTop, panelBottom);         // under it, not over its rows
+        EXPECT_GT(noteTop, panelBottom - 0.4f);  // and close by
+        EXPECT_NEAR(note->transform().position().x, panel->transform().position().x, 0.01f);
+        for (const auto& picture : note->children())  // what it says is drawn over its bar
+            EXPECT_GT(picture->getComponent<engine::SpriteRenderer>()->sortingOrder, ns->sortingOrder);
+    }
 }
 
 TEST_F(Screens, TheRatingScreensBackKeysAndTheirWayToTheStore) {
