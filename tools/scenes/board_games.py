@@ -166,10 +166,12 @@ def mastermind():
     obj.add(Obj('Zaklon', (0, 0, 0.05), [shape('rect', (30, 40), [0.29, 0.18, 0.16, 0.45], 'UI', 28), box((30, 40))], layer='UI'))
     obj.add(Obj('Pozadina', (0, 0, 0), [sprite(ART + 'panel_tall.svg', (5.8, 6.4), 'UI', 30)], layer='UI'))
     texts[2] = obj.add(Obj('Naslov', (0, 2.2, -0.01), [text('', 0.6, INK, 'UI', 35, 5, True)], layer='UI'))
-    obj.add(Obj('Crna', (-1.9, 0.9, -0.01), [sprite(MM + 'peg_black.svg', (0.7, 0.7), 'UI', 34)], layer='UI'))
+    crna = obj.add(Obj('Crna', (-1.9, 0.9, -0.01), [sprite(MM + 'peg_black.svg', (0.7, 0.7), 'UI', 34)], layer='UI'))
     texts[21] = obj.add(Obj('Tacno', (0.35, 0.9, -0.01), [text('', 0.45, INK, 'UI', 35, 3.6, anchor='middleCenter')], layer='UI'))
-    obj.add(Obj('Bela', (-1.9, -0.3, -0.01), [sprite(MM + 'peg_white.svg', (0.7, 0.7), 'UI', 34)], layer='UI'))
+    bela = obj.add(Obj('Bela', (-1.9, -0.3, -0.01), [sprite(MM + 'peg_white.svg', (0.7, 0.7), 'UI', 34)], layer='UI'))
     texts[22] = obj.add(Obj('Pogresno', (0.35, -0.3, -0.01), [text('', 0.45, INK, 'UI', 35, 3.6)], layer='UI'))
+    # Each peg and what it means are one sentence: read from the right, the peg comes first.
+    legend = [crna, texts[21], bela, texts[22]]
     texts[20] = obj.add(Obj('Nastavi', (0, -2.1, -0.01), [text('', 0.38, '#8E5A3A', 'UI', 35, 5)], layer='UI'))
     roots.append(obj)
 
@@ -237,7 +239,7 @@ def mastermind():
 
     assert all(texts) and all(texts2), (texts, texts2)
     loaders = Obj('Tekstovi', comps=[
-        {'type': 'XMLMastermind', 'Tekstovi': [t.ref('TextRenderer') for t in texts]},
+        {'type': 'XMLMastermind', 'Tekstovi': [t.ref('TextRenderer') for t in texts], 'ZdesnaNalevo': legend},
         {'type': 'XMLMastermind2', 'Tekstovi': [t.ref('TextRenderer') for t in texts2]},
     ])
     roots.append(loaders)
@@ -261,6 +263,7 @@ def tictactoe():
     znakovi_x, znakovi_o = [], []   # every picture of a mark: the themes dress them
     texts = [None] * 9              # IksOksXML
     stat_labels = [None] * 4        # a second IksOksXML: the difficulties' names on the statistics
+    rtl_rows = []                   # pictures and texts read as one sentence: mirrored for Arabic
 
     roots.append(Obj('Main Camera', (0, 0, -10), [{'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#D6F0E1'}], tag='MainCamera'))
     zv = Obj('Zvuci')
@@ -327,7 +330,9 @@ def tictactoe():
         ner = card.add(Obj('NereshenoText', (-0.55, 0.05, 0), [text('', 0.6, INK, 'Default', 43, 3.0, True)], active=False))
         texts[5 if multi else 4] = pob
         texts[7 if multi else 6] = ner
-        card.add(round_button('OKDugme', (1.75, 0.05, -0.1), TT + 'play.svg', 1.15, 'Default', 44))
+        ok = card.add(round_button('OKDugme', (1.75, 0.05, -0.1), TT + 'play.svg', 1.15, 'Default', 44))
+        # "X wins!" is the mark and its text: read from the right, the mark comes first.
+        rtl_rows.extend([px, py, pob, ner, ok])
         return b, xs, os_, lines, rez, poruka, px, py, pob, ner
 
     ekran1 = glavni.add(Obj('Ekran1'))
@@ -348,6 +353,7 @@ def tictactoe():
     texts[8] = gm.add(Obj('Tekst', (-0.45, 0.03, 0), [text('', 0.34, INK, 'Default', 32, 2.0, True)]))
     tzx = gm.add(mark('x', (0.95, 0.02, 0), 0.6, 33, True, 'TurnZnakX'))
     tzy = gm.add(mark('o', (0.95, 0.02, 0), 0.6, 33, False, 'TurnZnakY'))
+    rtl_rows.extend([texts[8], tzx, tzy])
     meni = ekran1.add(Obj('Meni', (0, 4.35, -0.2)))
     meni.add(round_button('Stats', (1.45, 0, 0), TT + 'stats.svg', 0.85, 'Default', 30))
     meni.add(round_button('Themes', (2.4, 0, 0), TT + 'themes.svg', 0.85, 'Default', 30))
@@ -426,7 +432,8 @@ def tictactoe():
     glavni.children = [ekran1, ekran0, ekran2]
 
     assert all(texts) and all(stat_labels)
-    roots.append(Obj('Tekstovi', comps=[{'type': 'IksOksXML', 'Tekstovi': [t.ref('TextRenderer') for t in texts]},
+    roots.append(Obj('Tekstovi', comps=[{'type': 'IksOksXML', 'Tekstovi': [t.ref('TextRenderer') for t in texts],
+                                         'ZdesnaNalevo': rtl_rows},
                                         {'type': 'IksOksXML', 'Tekstovi': [t.ref('TextRenderer') for t in stat_labels]}]))
     return roots
 

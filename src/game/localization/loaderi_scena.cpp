@@ -21,6 +21,22 @@ void TekstoviIzTabele::Ucitaj() {
             if (auto tekst = tabela.tekst(static_cast<std::size_t>(raspored_.mapa[k])))
                 Tekstovi[k]->text = std::move(*tekst);
     if (kljuc == kArapski) SrediArapski();
+    poredaj(kljuc == kArapski);
+}
+
+// From the places the scene gave, every time: switching languages back and forth never drifts.
+void TekstoviIzTabele::poredaj(bool zdesnaNalevo) {
+    if (sleva_.size() != ZdesnaNalevo.size()) {
+        sleva_.clear();
+        for (engine::GameObject* o : ZdesnaNalevo) sleva_.push_back(o ? o->transform().localPosition().x : 0.0f);
+    }
+    for (std::size_t i = 0; i < ZdesnaNalevo.size(); ++i) {
+        engine::GameObject* o = ZdesnaNalevo[i];
+        if (!o) continue;
+        engine::Vec3 p = o->transform().localPosition();
+        p.x = zdesnaNalevo ? -sleva_[i] : sleva_[i];
+        o->transform().setLocalPosition(p);
+    }
 }
 
 void TekstoviIzTabele::SrediArapski() {

@@ -22,12 +22,18 @@ struct RasporedTekstova {
 class TekstoviIzTabele : public engine::Component {
 public:
     std::vector<engine::TextRenderer*> Tekstovi;  // set in the scene
+    // Pictures and texts that make one sentence side by side, laid out to be read from the left
+    // (the mark that won, then "wins!"; a peg, then what it means). A right-to-left reader starts
+    // at the right: for Arabic their places are mirrored about their row's middle, so the parts
+    // come in the same order from the right and the sentence's "!" ends the row at its left end.
+    std::vector<engine::GameObject*> ZdesnaNalevo;
     FontoviTeksta fontovi;
     std::string aset;  // the table last loaded
 
     template <class C>
     static void describe(engine::Describe<C>& d) {
         d.field("Tekstovi", static_cast<std::vector<engine::TextRenderer*> C::*>(&TekstoviIzTabele::Tekstovi));
+        d.field("ZdesnaNalevo", static_cast<std::vector<engine::GameObject*> C::*>(&TekstoviIzTabele::ZdesnaNalevo));
         opisiFontove(d);
         d.op("Ucitaj", static_cast<void (C::*)()>(&TekstoviIzTabele::Ucitaj));
         d.op("SrediArapski", static_cast<void (C::*)()>(&TekstoviIzTabele::SrediArapski));
@@ -42,7 +48,9 @@ protected:
     explicit TekstoviIzTabele(const RasporedTekstova& r) : raspored_(r) {}
 
 private:
+    void poredaj(bool zdesnaNalevo);
     RasporedTekstova raspored_;
+    std::vector<float> sleva_;  // each row member's x as the scene laid it out, for left-to-right
 };
 
 namespace mape {

@@ -61,3 +61,56 @@ TEST(BoardGameTexts, EveryLanguageFillsEveryTextAndArabicIsShaped) {
 }
 
 }  // namespace
+
+namespace {
+
+float x(harness::TestGame& g, const std::string& path) {
+    return g.engine().findIncludingInactive(path)->transform().position().x;
+}
+
+void ucitajNanovo(harness::TestGame& g, const std::string& jezik) {
+    g.store().setString("jezik", jezik);
+    for (auto* loader : g.engine().findComponents<game::TekstoviIzTabele>()) loader->Ucitaj();
+}
+
+}  // namespace
+
+// A sentence made of a picture and a text ("X wins!", "Turn O", a peg and what it means) is read
+// from the right in Arabic: its parts stand mirrored, so "X wins!" has the mark at the right and
+// the text's "!" (its leftmost glyph once shaped) ends the row. Back in English the scene's own
+// layout returns, however often the language goes back and forth.
+TEST(BoardGameTexts, InArabicThePictureOfASentenceComesFirstFromTheRightAndItsExclamationEndsTheRow) {
+    const std::string kartica = "/GLAVNI/Ekran1/Multi/Poruka/Kartica/";
+    harness::TestGame g;
+    g.store().setString("jezik", std::string(game::kArapski));
+    g.scene("8IksOks");
+    g.frames(1);
+    const std::u32string pobeda = kodovi(
+        g.engine().findIncludingInactive(kartica + "PobedioText")->getComponent<engine::TextRenderer>()->text);
+    ASSERT_FALSE(pobeda.empty());
+    EXPECT_EQ(pobeda.front(), U'!');
+    for (const char* znak : {"PorukaX", "PorukaY"}) EXPECT_GT(x(g, kartica + znak), x(g, kartica + "PobedioText"));
+    EXPECT_LT(x(g, kartica + "OKDugme"), x(g, kartica + "NereshenoText"));
+    EXPECT_GT(x(g, "/GLAVNI/Ekran1/GornjiMulti/Tekst"), x(g, "/GLAVNI/Ekran1/GornjiMulti/TurnZnakX"));  // "Turn" first
+    const float arapskiX = x(g, kartica + "PorukaX");
+
+    ucitajNanovo(g, std::string(game::kEngleskiJezik));
+    const std::string wins =
+        g.engine().findIncludingInactive(kartica + "PobedioText")->getComponent<engine::TextRenderer>()->text;
+    EXPECT_EQ(wins.back(), '!');
+    EXPECT_LT(x(g, kartica + "PorukaX"), x(g, kartica + "PobedioText"));
+    EXPECT_GT(x(g, kartica + "OKDugme"), x(g, kartica + "NereshenoText"));
+    EXPECT_LT(x(g, "/GLAVNI/Ekran1/GornjiMulti/Tekst"), x(g, "/GLAVNI/Ekran1/GornjiMulti/TurnZnakX"));
+    EXPECT_FLOAT_EQ(x(g, kartica + "PorukaX"), -arapskiX);
+    ucitajNanovo(g, std::string(game::kArapski));
+    ucitajNanovo(g, std::string(game::kArapski));
+    EXPECT_FLOAT_EQ(x(g, kartica + "PorukaX"), arapskiX);
+
+    harness::TestGame m;
+    m.store().setString("jezik", std::string(game::kArapski));
+    m.store().setString("MasterPrvi", "aa");
+    m.scene("7Mastermind");
+    m.frames(1);
+    EXPECT_GT(x(m, "/ObjashnjenjeMaster/Crna"), x(m, "/ObjashnjenjeMaster/Tacno"));
+    EXPECT_GT(x(m, "/ObjashnjenjeMaster/Bela"), x(m, "/ObjashnjenjeMaster/Pogresno"));
+}
