@@ -1,7 +1,6 @@
 #include "game/needs/need.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/local_time.h"
 
@@ -41,20 +40,5 @@ int minutesAway(std::optional<int64_t> stamp, int64_t now) {
 }
 
 bool stampMovesTo(std::optional<int64_t> stored, int64_t now) { return !(stored && *stored > now); }
-
-bool hits(double t, float period) {
-    if (period <= 0) return false;
-    return std::fmod(t, static_cast<double>(period)) == 0.0;
-}
-
-bool oncePerPeriod(double t, float period, bool& latch) {
-    if (!hits(t, period)) {
-        latch = true;
-        return false;
-    }
-    if (!latch) return false;
-    latch = false;
-    return true;
-}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // One of the cat's five needs, a level from 0 (she is in need) to 100 (content), and what the
 // five have in common: reading a save, time away, one step up or down, and the step clock. The
 // needs component owns five of these and decides when each moves; this knows only levels.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -53,7 +54,27 @@ bool stampMovesTo(std::optional<int64_t> stored, int64_t now);
 // The step clock: the needs' timer rounded to whole seconds (halves to even) hits a period when
 // it is a whole multiple of it. A step latched on `latch` acts once per period: a second that
 // hits acts only if a second that did not hit came before, which re-arms the latch.
-bool hits(double t, float period);
-bool oncePerPeriod(double t, float period, bool& latch);
+// Both run for every need on every frame, so they are inline, and whole numbers (the timer
+// always, the periods as a rule) skip fmod, which works through its division bit by bit.
+inline bool hits(double t, float period) {
+    if (!(period > 0)) return false;
+    const double p = period;
+    constexpr double kExact = 9007199254740992.0;  // 2^53: every whole double below it is exact
+    if (t >= 0 && t < kExact && p < kExact) {
+        const auto whole = static_cast<int64_t>(t), wholePeriod = static_cast<int64_t>(p);
+        if (whole == t && wholePeriod == p) return whole % wholePeriod == 0;
+    }
+    return std::fmod(t, p) == 0.0;
+}
+
+inline bool oncePerPeriod(double t, float period, bool& latch) {
+    if (!hits(t, period)) {
+        latch = true;
+        return false;
+    }
+    if (!latch) return false;
+    latch = false;
+    return true;
+}
 
 }  // namespace game

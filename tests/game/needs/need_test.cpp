@@ -120,9 +120,15 @@ TEST(Need, ALatchedStepActsOncePerPeriodAfterASecondThatMissed) {
     for (double t : {0.0, 0.0, 1.0, 2.0, 2.0, 2.0, 3.0, 4.0, 4.0, 5.0, 6.0})
         acted += game::oncePerPeriod(t, 2, latch) ? 'x' : '.';
     EXPECT_EQ(acted, "...x...x..x");
-    EXPECT_TRUE(game::hits(6, 3));
-    EXPECT_FALSE(game::hits(7, 3));
-    EXPECT_FALSE(game::hits(0, 0));  // a period of 0 never hits
+    struct Hit {
+        double t;
+        float period;
+        bool hits;
+    };
+    for (const Hit h :
+         {Hit{6, 3, true}, Hit{7, 3, false}, Hit{0, 5, true}, Hit{3, 1.5f, true}, Hit{4, 1.5f, false},
+          Hit{4.5, 1.5f, true}, Hit{1e17, 2, true}, Hit{1e17 + 16, 3, false}, Hit{0, 0, false}, Hit{4, -2, false}})
+        EXPECT_EQ(game::hits(h.t, h.period), h.hits) << h.t << " by " << h.period;
 }
 
 }  // namespace
