@@ -77,6 +77,10 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, 
     tex->texture.update(b.rgba.data());
     tex->texture.setSmooth(true);
     tex->opaque = b.opaque;
+    tex->inkX0 = b.inkX0;
+    tex->inkY0 = b.inkY0;
+    tex->inkX1 = b.inkX1;
+    tex->inkY1 = b.inkY1;
     tex->bytes = b.rgba.size();
     tex->lastUsed = frame_;
     artBytes_ += tex->bytes;
@@ -264,8 +268,16 @@ void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) 
     const sf::Texture* tex = &art->texture;
     const sf::Color col = premultipliedTint(it.color);
     const float tw = static_cast<float>(tex->getSize().x), th = static_cast<float>(tex->getSize().y);
+    // Only the part of the quad where the art has ink, and a texel round it that filtering
+    // reaches into: the transparent rest would add nothing to the picture, at full cost.
+    if (art->inkX1 <= art->inkX0) return;
+    const float u0 = std::max(0.0f, static_cast<float>(art->inkX0 - 1) / tw);
+    const float u1 = std::min(1.0f, static_cast<float>(art->inkX1 + 1) / tw);
+    const float v0 = std::max(0.0f, 1.0f - static_cast<float>(art->inkY1 + 1) / th);
+    const float v1 = std::min(top, 1.0f - static_cast<float>(art->inkY0 - 1) / th);
+    if (v1 <= v0) return;
     sf::Vertex v[4];
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, top, top};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
         v[i].position = flip(it.quad.apply({us[i], vs[i], 0}), h);
         v[i].texCoords = {us[i] * tw, (1.0f - vs[i]) * th};

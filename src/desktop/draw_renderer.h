@@ -51,7 +51,8 @@ private:
     struct ArtTexture {
         sf::Texture texture;
         bool opaque = false;
-        bool smooth = true;  // filtered; off while drawn texel for pixel
+        bool smooth = true;                              // filtered; off while drawn texel for pixel
+        int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;  // as in ArtBitmap
         std::size_t bytes = 0;
         int64_t lastUsed = 0;
     };

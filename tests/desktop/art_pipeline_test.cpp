@@ -150,5 +150,45 @@ TEST_F(ArtPipelineTest, TrimmingKeepsTheCacheUnderItsSizeNewestFirst) {
     EXPECT_TRUE(fs::exists(fs::path(cache_) / "notes.txt"));
 }
 
+TEST(ArtBitmapInk, FindsTheBoxOfEveryPixelWithAlphaFromTheDiskCacheToo) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> inked;  // (x, y) on an 8 x 6 bitmap
+        bool opaque;
+        int x0, y0, x1, y1;
+    };
+    for (const Case& c : {
+             Case{"nothing drawn", {}, false, 0, 0, 0, 0},
+             Case{"one pixel", {{3, 2}}, false, 3, 2, 4, 3},
+             Case{"corners apart", {{0, 5}, {7, 0}}, false, 0, 0, 8, 6},
+             Case{"a row's both ends", {{1, 4}, {6, 4}, {2, 3}}, false, 1, 3, 7, 5},
+             Case{"opaque is whole", {}, true, 0, 0, 8, 6},
+         }) {
+        ArtBitmap b;
+        b.width = 8;
+        b.height = 6;
+        b.opaque = c.opaque;
+        b.rgba.assign(8 * 6 * 4, c.opaque ? 255 : 0);
+        for (auto [x, y] : c.inked) b.rgba[(y * 8 + x) * 4 + 3] = 1;
+        b.findInk();
+        EXPECT_EQ((std::vector<int>{b.inkX0, b.inkY0, b.inkX1, b.inkY1}), (std::vector<int>{c.x0, c.y0, c.x1, c.y1}))
+            << c.name;
+    }
+}
+
+TEST_F(ArtPipelineTest, ArtKnowsWhereItsInkIsWhetherDrawnOrReadFromTheCache) {
+    write("art/dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+          R"(<rect x="5" y="10" width="4" height="6" fill="#00ff00"/></svg>)");
+    for (int run = 0; run < 2; ++run) {
+        ArtPipeline p(root_, cache_, 1);
+        const auto b = p.take({"art/dot.svg", 20, 20}, true);
+        ASSERT_TRUE(b);
+        EXPECT_EQ((std::vector<int>{b->inkX0, b->inkY0, b->inkX1, b->inkY1}), (std::vector<int>{5, 10, 9, 16}))
+            << (run ? "from the cache" : "drawn");
+        EXPECT_EQ(p.stats().fromDisk, static_cast<std::size_t>(run));
+    }
+}
+
 }  // namespace
 }  // namespace desktop

@@ -20,13 +20,14 @@ protected:
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "art");
-        // Squares of four colours on a 4 px grid: any filtering or shift shows at their edges.
+        // Squares of four colours on a 3 px grid, inside a transparent margin of 2 px: any
+        // filtering or shift shows at their edges, any ink cut off at the margin.
         std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)";
         const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffffff"};
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                svg += "<rect x=\"" + std::to_string(x * 4) + "\" y=\"" + std::to_string(y * 4) +
-                    "\" width=\"4\" height=\"4\" fill=\"" + colours[(x + y * 3) % 4] + "\"/>";
+                svg += "<rect x=\"" + std::to_string(2 + x * 3) + "\" y=\"" + std::to_string(2 + y * 3) +
+                    "\" width=\"3\" height=\"3\" fill=\"" + colours[(x + y * 3) % 4] + "\"/>";
         std::ofstream(dir_ / "art/grid.svg") << svg << "</svg>";
     }
     void TearDown() override { fs::remove_all(dir_); }

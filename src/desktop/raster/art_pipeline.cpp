@@ -82,6 +82,38 @@ void writeCache(const std::string& file, const ArtBitmap& b) {
 
 }  // namespace
 
+void ArtBitmap::findInk() {
+    inkX0 = width;
+    inkY0 = height;
+    inkX1 = inkY1 = 0;
+    if (opaque) {
+        inkX0 = inkY0 = 0;
+        inkX1 = width;
+        inkY1 = height;
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3]) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = width - 1; x >= first; --x)
+            if (row[x * 4 + 3]) {
+                last = x;
+                break;
+            }
+        inkX0 = std::min(inkX0, first);
+        inkX1 = std::max(inkX1, last + 1);
+        inkY0 = std::min(inkY0, y);
+        inkY1 = y + 1;
+    }
+    if (inkX1 <= inkX0 || inkY1 <= inkY0) inkX0 = inkY0 = inkX1 = inkY1 = 0;
+}
+
 ArtPipeline::ArtPipeline(std::string assetRoot, std::string cacheDir, int workers)
     : root_(std::move(assetRoot)), cacheDir_(std::move(cacheDir)) {
     if (!cacheDir_.empty()) {
@@ -159,6 +191,7 @@ std::shared_ptr<ArtBitmap> ArtPipeline::make(const ArtKey& key, std::string& err
     if (!cacheDir_.empty() && staysInsideRoot(key.path)) {
         file = cacheFile(key, (fs::path(root_) / key.path).string());
         if (!file.empty() && readCache(file, key, *bitmap)) {
+            bitmap->findInk();
             std::lock_guard lock(mutex_);
             ++stats_.fromDisk;
             return bitmap;
@@ -172,6 +205,7 @@ std::shared_ptr<ArtBitmap> ArtPipeline::make(const ArtKey& key, std::string& err
     }
     bitmap->width = key.width;
     bitmap->height = key.height;
+    bitmap->findInk();
     if (!file.empty()) writeCache(file, *bitmap);
     std::lock_guard lock(mutex_);
     ++stats_.rasterised;

@@ -27,6 +27,10 @@ struct ArtBitmap {
     int width = 0, height = 0;
     bool opaque = false;  // every pixel has full alpha: it may be drawn without blending
     std::vector<uint8_t> rgba;
+    // The pixels with any alpha lie in columns [inkX0, inkX1) and rows [inkY0, inkY1): what is
+    // outside is transparent and need not be drawn. Empty when nothing is.
+    int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+    void findInk();
 };
 
 class ArtPipeline {
