@@ -143,7 +143,12 @@ void Collider::worldAabb(Vec2& mn, Vec2& mx) const {
     }
 }
 
-std::vector<Collider*> Engine::colliders() const { return findComponents<Collider>(); }
+std::vector<Collider*> Engine::colliders() const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_)
+        if (c->gameObject().activeInHierarchy()) out.push_back(c);
+    return out;
+}
 
 RaycastHit Engine::raycast(const Ray& ray, float maxDistance, uint32_t layerMask) const {
     RaycastHit best;

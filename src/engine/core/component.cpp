@@ -7,6 +7,7 @@ namespace engine {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (owner_) engine().liveChanged();
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (e) engine().componentEnabled(*this);
     else engine().componentDisabled(*this);

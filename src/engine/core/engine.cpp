@@ -114,6 +114,8 @@ void Engine::registerComponent(Component& c) {
         particleSystems_.push_back(ps);
     }
     if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
+    if (auto* col = dynamic_cast<Collider*>(&c)) colliders_.push_back(col);
+    liveChanged();
     for (auto& s : systems_) s->componentAdded(c);
 }
 
@@ -127,6 +129,8 @@ void Engine::unregisterComponent(Component& c) {
     std::erase(componentsToDestroy_, &c);
     std::erase_if(drawables_, [&c](const Drawable& d) { return d.component == &c; });
     std::erase(cameras_, static_cast<Camera*>(dynamic_cast<Camera*>(&c)));
+    std::erase(colliders_, static_cast<Collider*>(dynamic_cast<Collider*>(&c)));
+    liveChanged();
     std::erase(particleSystems_, static_cast<ParticleSystem*>(dynamic_cast<ParticleSystem*>(&c)));
     for (auto& s : systems_) s->componentRemoved(c);
 }
@@ -240,6 +244,7 @@ void Engine::destroy(Component* c) {
         scheduler_.cancelInvokes(*c);
         componentDisabled(*c);
         c->enabled_ = false;
+        liveChanged();
         return;
     }
     destroyComponentNow(c);

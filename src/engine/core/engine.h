@@ -308,14 +308,34 @@ private:
     };
     std::vector<Drawable> drawables_;
     std::vector<Camera*> cameras_;
-    // Reused by buildDrawList: the sort keys of one pass.
+    std::vector<Collider*> colliders_;
+    // Of some five hundred drawables in a room, a hundred or so are switched on: the frame looks
+    // only at those. The list is made again after anything is switched on or off, made or
+    // dropped; the count rises each time, so a loop can tell that its callbacks did so.
+    uint64_t liveEpoch_ = 0;
+    uint64_t liveListEpoch_ = ~0ull;
+    std::vector<uint32_t> liveDrawables_;  // indexes into drawables_
+    void liveChanged() { ++liveEpoch_; }
+    const std::vector<uint32_t>& liveDrawables();
+    // The sprites visibility() must look at: those switched on, and those switched off that
+    // were last seen, or never looked at.
+    uint64_t watchedEpoch_ = ~0ull;
+    std::vector<uint32_t> watchedSprites_;
+    // Reused by buildDrawList: what one pass will draw, and its sort keys.
     struct DrawKey {
         int layer, order;
         float depth;
         uint32_t index;
     };
+    struct DrawMade {
+        Component* component;
+        DrawableKind kind;
+        uint32_t particle;
+        uint64_t seq;
+        Affine quad;
+    };
     std::vector<DrawKey> drawKeys_;
-    std::vector<DrawItem> drawScratch_;
+    std::vector<DrawMade> drawMade_;
     // The cameras' view rectangles at the last visibility test, and a count that rises when
     // they change.
     struct CameraView {

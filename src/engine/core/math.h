@@ -85,13 +85,15 @@ struct Affine {
     }
     Vec3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
     Affine operator*(const Affine& o) const {
+        // Written out, and summed in the same order as a loop over k would, so that the
+        // compiler keeps it in registers and every result is the same to the last bit.
         Affine r;
         for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 4; ++j) {
-                float s = (j == 3) ? m[i][3] : 0.0f;
-                for (int k = 0; k < 3; ++k) s += m[i][k] * o.m[k][j];
-                r.m[i][j] = s;
-            }
+            const float a = m[i][0], b = m[i][1], c = m[i][2];
+            r.m[i][0] = 0.0f + a * o.m[0][0] + b * o.m[1][0] + c * o.m[2][0];
+            r.m[i][1] = 0.0f + a * o.m[0][1] + b * o.m[1][1] + c * o.m[2][1];
+            r.m[i][2] = 0.0f + a * o.m[0][2] + b * o.m[1][2] + c * o.m[2][2];
+            r.m[i][3] = m[i][3] + a * o.m[0][3] + b * o.m[1][3] + c * o.m[2][3];
         }
         return r;
     }

@@ -17,16 +17,14 @@ void Transform::markDirty() {
     for (auto& c : owner_.children_) c->transform_.markDirty();
 }
 
-const Affine& Transform::worldMatrix() const {
-    if (dirty_) {
-        Affine local = Affine::trs(pos_, euler_, scale_);
-        world_ = owner_.parent_ ? owner_.parent_->transform_.worldMatrix() * local : local;
-        dirty_ = false;
-    }
+const Affine& Transform::computeWorld() const {
+    Affine local = Affine::trs(pos_, euler_, scale_);
+    world_ = owner_.parent_ ? owner_.parent_->transform_.worldMatrix() * local : local;
+    dirty_ = false;
     return world_;
 }
 
-const Affine& Transform::worldToLocal() const {
+const Affine& Transform::computeInverse() const {
     const Affine& world = worldMatrix();
     if (inverseDirty_) {
         inverse_ = world.inverse();
@@ -142,6 +140,7 @@ void GameObject::refreshActive(bool parentActive) {
         for (GameObject* k : kids)
             if (k->parent_ == this) k->refreshActive(on);
     };
+    engine_.liveChanged();
     if (now) {
         activeInHierarchy_ = true;
         engine_.objectActivated(*this);
@@ -150,6 +149,7 @@ void GameObject::refreshActive(bool parentActive) {
         engine_.objectDeactivated(*this);
         refreshKids(false);
         activeInHierarchy_ = false;
+        engine_.liveChanged();
     }
 }
 

@@ -46,12 +46,12 @@ public:
     Vec3 lossyScale() const;
     Vec3 eulerAngles() const;  // world rotation for 2D use (z summed up the tree)
 
-    const Affine& worldMatrix() const;
+    const Affine& worldMatrix() const { return dirty_ ? computeWorld() : world_; }
     // Rises whenever this transform or a parent moves: a cheap way to know a result computed
     // from the world matrix still holds.
     uint64_t version() const { return version_; }
     // Kept until the transform or a parent moves: hit-tests ask for it many times a frame.
-    const Affine& worldToLocal() const;
+    const Affine& worldToLocal() const { return dirty_ || inverseDirty_ ? computeInverse() : inverse_; }
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().apply(world); }
 
@@ -67,6 +67,8 @@ private:
     friend class GameObject;
     friend class Engine;
     void markDirty();
+    const Affine& computeWorld() const;
+    const Affine& computeInverse() const;
     GameObject& owner_;
     Vec3 pos_{}, euler_{}, scale_{1, 1, 1};
     mutable Affine world_{};

@@ -211,151 +211,195 @@ Color lit(Color c, const Engine& e, const Camera& cam) {
 }  // namespace
 
 namespace {
-// The next item of a pass, reusing the storage of the one that held this slot last frame: its
-// strings and points keep their buffers, so a steady scene builds its list without allocating.
-DrawItem& nextItem(std::vector<DrawItem>& items, std::size_t& n) {
-    if (n == items.size()) items.emplace_back();
-    DrawItem& it = items[n++];
-    std::string asset = std::move(it.asset), font = std::move(it.font);
-    std::vector<Vec2> points = std::move(it.points);
-    asset.clear();
-    font.clear();
-    points.clear();
-    it = DrawItem{};
-    it.asset = std::move(asset);
-    it.font = std::move(font);
-    it.points = std::move(points);
-    return it;
+
+// The length of the matrix's y column: lossyScale().y, without the other two.
+float scaleY(const Affine& m) { return Vec3{m.m[0][1], m.m[1][1], m.m[2][1]}.length(); }
+
+// Whether the quad is flattened to under half a pixel along either side. A side of that length
+// has both its components under half a pixel, so most quads are told without a square root.
+bool flattened(const Affine& q) {
+    auto under = [](float a, float b) { return std::fabs(a) < 0.5f && std::fabs(b) < 0.5f && std::hypot(a, b) < 0.5f; };
+    return under(q.m[0][0], q.m[1][0]) || under(q.m[0][1], q.m[1][1]);
 }
+
+// Gives a slot of last frame's list the defaults of a new item, keeping the storage of its
+// strings and points, so a steady scene builds its list without allocating.
+void blank(DrawItem& it) {
+    it.font.clear();
+    it.shape = SpriteRenderer::Shape::None;
+    it.color = Color{};
+    it.cutoff = 0;
+    it.hasCutoff = false;
+    it.pixelSize = 0;
+    it.maxWidthPx = 0;
+    it.cornerRadiusPx = 0;
+    it.anchor = TextAnchor::MiddleCenter;
+    it.alignment = TextAlign::Center;
+    it.bold = false;
+    it.points.clear();
+}
+
+const std::string kCutoff = "_Cutoff";
+
 }  // namespace
+
+const std::vector<uint32_t>& Engine::liveDrawables() {
+    if (liveListEpoch_ != liveEpoch_) {
+        liveListEpoch_ = liveEpoch_;
+        liveDrawables_.clear();
+        for (uint32_t i = 0; i < drawables_.size(); ++i) {
+            const Component* c = drawables_[i].component;
+            if (c->enabled_ && c->owner_->activeInHierarchy_) liveDrawables_.push_back(i);
+        }
+    }
+    return liveDrawables_;
+}
 
 void Engine::buildDrawList(DrawList& out) {
     out.screenSize = screen_;
     const std::vector<Camera*> cams = cameras();
     out.passes.resize(cams.size());
+    const std::vector<uint32_t>& live = liveDrawables();
     uint64_t seq = 0;
     for (std::size_t pi = 0; pi < cams.size(); ++pi) {
         Camera* cam = cams[pi];
         CameraPass& pass = out.passes[pi];
-        std::vector<DrawItem>& items = drawScratch_;
-        std::swap(items, pass.items);  // last frame's items, for their storage
-        std::size_t n = 0;
         pass.viewportMinPx = {screen_.x * cam->viewportMin.x, screen_.y * cam->viewportMin.y};
         pass.viewportMaxPx = {screen_.x * cam->viewportMax.x, screen_.y * cam->viewportMax.y};
         pass.clearColor = cam->clearColor;
         pass.background = cam->backgroundColor;
         const Affine toScreen = cameraToScreen(*cam);
         const float ppu = cam->pixelsPerUnit();
-        for (const Drawable& d : drawables_) {
+        // First what this camera draws, with its sort keys; the items are written once sorted.
+        drawMade_.clear();
+        drawKeys_.clear();
+        auto made = [&](Component* c, DrawableKind kind, uint32_t particle, const Affine& quad, int layer, int order,
+                        float depth) {
+            drawKeys_.push_back({layer, order, depth, static_cast<uint32_t>(drawMade_.size())});
+            drawMade_.push_back({c, kind, particle, seq++, quad});
+        };
+        for (uint32_t di : live) {
+            const Drawable& d = drawables_[di];
             Component* c = d.component;
-            if (!c->enabled_ || !c->owner_->activeInHierarchy_) continue;
             if (!cam->sees(c->owner_->layer())) continue;
-            const Affine& world = c->transform().worldMatrix();
             switch (d.kind) {
                 case DrawableKind::Sprite: {
                     auto* s = static_cast<SpriteRenderer*>(c);
                     if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
                         continue;
-                    const Affine quad = toScreen * world * quadOf(*s);
+                    const Affine quad = toScreen * c->transform().worldMatrix() * quadOf(*s);
                     if (!overlaps(quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
                     // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
-                    if (std::hypot(quad.m[0][0], quad.m[1][0]) < 0.5f || std::hypot(quad.m[0][1], quad.m[1][1]) < 0.5f)
-                        continue;
-                    DrawItem& it = nextItem(items, n);
-                    it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
-                    it.shape = s->shape;
-                    it.quad = quad;
-                    it.asset.assign(s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture);
-                    it.color = lit(s->color * s->material.color, *this, *cam);
-                    auto cut = s->material.floats.find("_Cutoff");
-                    if (cut != s->material.floats.end()) {
-                        it.hasCutoff = true;
-                        it.cutoff = cut->second;
-                    }
-                    it.cornerRadiusPx = s->cornerRadius * ppu * c->transform().lossyScale().y;
-                    it.layer = s->sortingLayerIndex();
-                    it.order = s->sortingOrder;
-                    it.depth = it.quad.m[2][3];
-                    it.seq = seq++;
+                    if (flattened(quad)) continue;
+                    made(c, d.kind, 0, quad, s->sortingLayerIndex(), s->sortingOrder, quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Text: {
                     auto* t = static_cast<TextRenderer*>(c);
                     if (t->text.empty()) continue;
-                    DrawItem& it = nextItem(items, n);
-                    it.kind = DrawItem::Kind::Text;
-                    it.quad = toScreen * world;
-                    it.asset.assign(t->text);
-                    it.font.assign(t->font);
-                    it.color = t->color * t->material.color;
-                    const float scale = c->transform().lossyScale().y;
-                    it.pixelSize = t->fontSize * ppu * scale;
-                    it.maxWidthPx = t->maxWidth * ppu * scale;
-                    it.anchor = t->anchor;
-                    it.alignment = t->alignment;
-                    it.bold = t->bold;
-                    it.layer = t->sortingLayerIndex();
-                    it.order = t->sortingOrder;
-                    it.depth = it.quad.m[2][3];
-                    it.seq = seq++;
+                    const Affine quad = toScreen * c->transform().worldMatrix();
+                    made(c, d.kind, 0, quad, t->sortingLayerIndex(), t->sortingOrder, quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Line: {
                     auto* l = static_cast<LineRenderer*>(c);
                     if (l->positions.size() < 2) continue;
-                    DrawItem& it = nextItem(items, n);
-                    it.kind = DrawItem::Kind::Line;
-                    for (Vec3 p : l->positions) {
-                        Vec3 w = l->useWorldSpace ? p : world.apply(p);
-                        it.points.push_back(toScreen.apply(w).xy());
-                    }
-                    it.color = lit(l->color, *this, *cam);
-                    it.pixelSize = l->width * ppu;
-                    it.layer = l->sortingLayerIndex();
-                    it.order = l->sortingOrder;
-                    it.depth = toScreen.apply(world.translation()).z;
-                    it.seq = seq++;
+                    const float depth = toScreen.apply(c->transform().worldMatrix().translation()).z;
+                    made(c, d.kind, 0, Affine{}, l->sortingLayerIndex(), l->sortingOrder, depth);
                     break;
                 }
                 case DrawableKind::Particles: {
                     auto* ps = static_cast<ParticleSystem*>(c);
                     if (ps->particles().empty()) continue;
                     const int layer = sortingLayerIndex(ps->sortingLayer);
-                    for (const Particle& p : ps->particles()) {
-                        DrawItem& it = nextItem(items, n);
-                        it.kind = DrawItem::Kind::Particle;
-                        Vec3 sp = toScreen.apply(p.position);
+                    const std::vector<Particle>& all = ps->particles();
+                    for (uint32_t k = 0; k < all.size(); ++k) {
+                        const Particle& p = all[k];
+                        const Vec3 sp = toScreen.apply(p.position);
                         const float px = p.size * ppu;
-                        it.quad.m[0][0] = px;
-                        it.quad.m[0][3] = sp.x - px * 0.5f;
-                        it.quad.m[1][1] = px;
-                        it.quad.m[1][3] = sp.y - px * 0.5f;
-                        it.quad.m[2][3] = sp.z;
-                        it.asset.assign(ps->sprite);
-                        it.color = lit(p.color, *this, *cam);
-                        it.layer = layer;
-                        it.order = ps->sortingOrder;
-                        it.depth = sp.z;
-                        it.seq = seq++;
+                        Affine quad;
+                        quad.m[0][0] = px;
+                        quad.m[0][3] = sp.x - px * 0.5f;
+                        quad.m[1][1] = px;
+                        quad.m[1][3] = sp.y - px * 0.5f;
+                        quad.m[2][3] = sp.z;
+                        made(c, d.kind, k, quad, layer, ps->sortingOrder, sp.z);
                     }
                     break;
                 }
                 case DrawableKind::OtherRenderer: break;
             }
         }
-        // Sorted by small keys, then the items moved once into that order.
-        drawKeys_.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            drawKeys_[i] = {items[i].layer, items[i].order, items[i].depth, static_cast<uint32_t>(i)};
         std::stable_sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (std::fabs(a.depth - b.depth) > 1e-4f) return a.depth > b.depth;  // farther first
             return a.index < b.index;  // then as made: seq rises with the index
         });
-        pass.items.resize(std::max(pass.items.size(), n));
-        for (std::size_t i = 0; i < n; ++i) std::swap(pass.items[i], items[drawKeys_[i].index]);
+        const std::size_t n = drawKeys_.size();
         pass.items.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const DrawKey& key = drawKeys_[i];
+            const DrawMade& m = drawMade_[key.index];
+            DrawItem& it = pass.items[i];
+            blank(it);
+            it.quad = m.quad;
+            it.layer = key.layer;
+            it.order = key.order;
+            it.depth = key.depth;
+            it.seq = m.seq;
+            switch (m.kind) {
+                case DrawableKind::Sprite: {
+                    auto* s = static_cast<const SpriteRenderer*>(m.component);
+                    it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
+                    it.shape = s->shape;
+                    it.asset.assign(s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture);
+                    it.color = lit(s->color * s->material.color, *this, *cam);
+                    if (!s->material.floats.empty())
+                        if (auto cut = s->material.floats.find(kCutoff); cut != s->material.floats.end()) {
+                            it.hasCutoff = true;
+                            it.cutoff = cut->second;
+                        }
+                    it.cornerRadiusPx = s->cornerRadius * ppu * scaleY(s->transform().worldMatrix());
+                    break;
+                }
+                case DrawableKind::Text: {
+                    auto* t = static_cast<const TextRenderer*>(m.component);
+                    it.kind = DrawItem::Kind::Text;
+                    it.asset.assign(t->text);
+                    it.font.assign(t->font);
+                    it.color = t->color * t->material.color;
+                    const float scale = scaleY(t->transform().worldMatrix());
+                    it.pixelSize = t->fontSize * ppu * scale;
+                    it.maxWidthPx = t->maxWidth * ppu * scale;
+                    it.anchor = t->anchor;
+                    it.alignment = t->alignment;
+                    it.bold = t->bold;
+                    break;
+                }
+                case DrawableKind::Line: {
+                    auto* l = static_cast<const LineRenderer*>(m.component);
+                    it.kind = DrawItem::Kind::Line;
+                    it.asset.clear();
+                    const Affine& world = l->transform().worldMatrix();
+                    for (Vec3 p : l->positions) {
+                        Vec3 w = l->useWorldSpace ? p : world.apply(p);
+                        it.points.push_back(toScreen.apply(w).xy());
+                    }
+                    it.color = lit(l->color, *this, *cam);
+                    it.pixelSize = l->width * ppu;
+                    break;
+                }
+                case DrawableKind::Particles: {
+                    auto* ps = static_cast<const ParticleSystem*>(m.component);
+                    it.kind = DrawItem::Kind::Particle;
+                    it.asset.assign(ps->sprite);
+                    it.color = lit(ps->particles()[m.particle].color, *this, *cam);
+                    break;
+                }
+                case DrawableKind::OtherRenderer: break;
+            }
+        }
     }
 }
 
@@ -398,11 +442,21 @@ void Engine::visibility() {
         lastViews_ = views;
         ++viewsEpoch_;
     }
-    for (std::size_t i = 0, n = drawables_.size(); i < n && i < drawables_.size(); ++i) {
-        if (drawables_[i].kind != DrawableKind::Sprite) continue;
+    if (watchedEpoch_ != liveEpoch_) {
+        watchedEpoch_ = liveEpoch_;
+        watchedSprites_.clear();
+        for (uint32_t i = 0; i < drawables_.size(); ++i) {
+            if (drawables_[i].kind != DrawableKind::Sprite) continue;
+            const Renderer* r = static_cast<const Renderer*>(drawables_[i].component);
+            if (r->isActiveAndEnabled() || r->visible_ || !r->everChecked_) watchedSprites_.push_back(i);
+        }
+    }
+    // A sprite switched off and not seen has nothing to tell; the others, in the order they came.
+    auto check = [this, &views](std::size_t i) {
         auto* s = static_cast<SpriteRenderer*>(drawables_[i].component);
         bool vis = false;
-        if (s->isActiveAndEnabled()) {
+        const bool on = s->isActiveAndEnabled();
+        if (on) {
             const int layer = s->gameObject().layer();
             SpriteRenderer::SeenAs& seen = s->seenAs_;
             const uint64_t version = s->transform().version();
@@ -425,13 +479,15 @@ void Engine::visibility() {
                 }
                 seen = {viewsEpoch_, s->transform().version(), s->size, s->pivot, s->flipX, s->flipY, layer, vis};
             }
+        } else {
+            watchedEpoch_ = ~0ull;  // once looked at, off and unseen, it need not be watched
         }
         if (!s->everChecked_) {
             s->everChecked_ = true;
             s->visible_ = vis;
-            continue;
+            return;
         }
-        if (vis == s->visible_) continue;
+        if (vis == s->visible_) return;
         s->visible_ = vis;
         GameObject& o = s->gameObject();
         for (std::size_t k = 0; k < o.components().size(); ++k) {
@@ -439,6 +495,16 @@ void Engine::visibility() {
             if (vis) c->onBecameVisible();
             else c->onBecameInvisible();
         }
+    };
+    const std::size_t n = drawables_.size();
+    const uint64_t epoch = liveEpoch_;
+    for (uint32_t i : watchedSprites_) {
+        check(i);
+        if (liveEpoch_ == epoch) continue;
+        // A callback switched something on or off: the rest are looked at as they stand now.
+        for (std::size_t j = i + 1; j < n && j < drawables_.size(); ++j)
+            if (drawables_[j].kind == DrawableKind::Sprite) check(j);
+        break;
     }
 }
 

@@ -311,6 +311,7 @@ void SceneLoader::applyComponent(GameObject& o, const json& desc, Component*) {
         if (k == "enabled") {
             if (!v.is_boolean()) ctx.fail("expected true or false");
             c.enabled_ = v.get<bool>();
+            engine_.liveChanged();
             continue;
         }
         const FieldInfo* f = info->field(k);

@@ -1,6 +1,12 @@
 // The render model: what the draw list holds and in which order, and the particle emitter.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/animation.h"
+#include "engine/core/animation_clip.h"
 #include "engine/core/engine.h"
 
 using namespace engine;
@@ -112,6 +118,77 @@ TEST(DrawList, BuiltAgainIntoTheSameListMatchesAFreshOne) {
     EXPECT_EQ(assets(reused.passes[0]), (std::vector<std::string>{"short", "art/b.svg", "art/a.svg"}));
 }
 
+// Every field of an item, so that a slot that held another kind of item last frame shows
+// whatever it kept from it.
+void expectSameItem(const DrawItem& a, const DrawItem& b) {
+    EXPECT_EQ(a.kind, b.kind);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(a.quad.m[r][c], b.quad.m[r][c]) << "quad " << r << "," << c;
+    EXPECT_EQ(a.asset, b.asset);
+    EXPECT_EQ(a.font, b.font);
+    EXPECT_EQ(a.shape, b.shape);
+    EXPECT_EQ(a.color, b.color);
+    EXPECT_EQ(a.cutoff, b.cutoff);
+    EXPECT_EQ(a.hasCutoff, b.hasCutoff);
+    EXPECT_EQ(a.pixelSize, b.pixelSize);
+    EXPECT_EQ(a.maxWidthPx, b.maxWidthPx);
+    EXPECT_EQ(a.cornerRadiusPx, b.cornerRadiusPx);
+    EXPECT_EQ(a.anchor, b.anchor);
+    EXPECT_EQ(a.alignment, b.alignment);
+    EXPECT_EQ(a.bold, b.bold);
+    EXPECT_EQ(a.points, b.points);
+    EXPECT_EQ(a.layer, b.layer);
+    EXPECT_EQ(a.order, b.order);
+    EXPECT_EQ(a.depth, b.depth);
+    EXPECT_EQ(a.seq, b.seq);
+}
+
+// Each kind of item in turn takes the slots the others held: what a slot kept from last frame
+// (a text's font, a line's points, a sprite's cutoff) never shows in the next.
+TEST(DrawList, AReusedSlotKeepsNothingOfWhatItHeld) {
+    Scene s;
+    SpriteRenderer& art = s.sprite("art", "Default", 0, {0.5f, 0, 0});
+    art.material.setFloat("_Cutoff", 0.3f);
+    art.gameObject().transform().setLocalScale({2, 1.5f, 1});
+    SpriteRenderer& box = s.sprite("box", "Default", 1);
+    box.shape = SpriteRenderer::Shape::RoundRect;
+    box.cornerRadius = 0.25f;
+    auto& text = s.e.addComponent<TextRenderer>(s.e.createObject("Label"));
+    text.text = "Maca";
+    text.font = "Serif";
+    text.bold = true;
+    text.maxWidth = 3;
+    text.anchor = TextAnchor::UpperLeft;
+    text.sortingOrder = 2;
+    auto& line = s.e.addComponent<LineRenderer>(s.e.createObject("Line"));
+    line.positions = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    line.sortingOrder = 3;
+    auto& ps = s.e.addComponent<ParticleSystem>(s.e.createObject("Tus"));
+    ps.rate = 0;
+    ps.sprite = "art/kap.svg";
+    ps.sortingOrder = 4;
+    ps.emit(2);
+    std::vector<Renderer*> renderers{&art, &box, &text, &line};
+    DrawList reused;
+    for (int turn = 0; turn < 6; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        // Round the sorting orders so that each kind moves one slot along.
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+            renderers[i]->sortingOrder = static_cast<int>((i + static_cast<std::size_t>(turn)) % 5);
+        ps.sortingOrder = turn % 5 == 0 ? 4 : (4 + turn) % 5;
+        text.gameObject().setActive(turn != 3);  // and a turn with one item fewer
+        s.e.buildDrawList(reused);
+        DrawList fresh = s.draw();
+        ASSERT_EQ(reused.passes[0].items.size(), fresh.passes[0].items.size());
+        for (std::size_t i = 0; i < fresh.passes[0].items.size(); ++i) {
+            SCOPED_TRACE("item " + std::to_string(i));
+            expectSameItem(reused.passes[0].items[i], fresh.passes[0].items[i]);
+        }
+    }
+    const DrawList last = s.draw();
+    ASSERT_EQ(last.passes[0].items.size(), 6u);  // two sprites, the text, the line, two drops
+}
+
 // What a front end may rasterise ahead: hidden sprites too, at the size their camera shows them.
 TEST(DrawList, ListsEveryArtOfTheSceneAtItsScreenSize) {
     Scene s;
@@ -130,6 +207,223 @@ TEST(DrawList, ListsEveryArtOfTheSceneAtItsScreenSize) {
     EXPECT_FLOAT_EQ(uses[0].heightPx, 96);
     EXPECT_EQ(uses[1].asset, "art/hidden.svg");
     EXPECT_FLOAT_EQ(uses[1].widthPx, 96);
+}
+
+// ---- visibility ------------------------------------------------------------------------
+
+// Writes down, frame by frame, when its sprite comes into a camera's view and leaves it.
+class Seen : public Component {
+public:
+    std::vector<std::string>* heard = nullptr;
+    std::function<void()> whenGone;
+    void onBecameVisible() override { note("seen"); }
+    void onBecameInvisible() override {
+        note("gone");
+        if (whenGone) whenGone();
+    }
+
+private:
+    void note(const char* what) {
+        heard->push_back(std::to_string(engine().time().frameCount) + " " + gameObject().name() + " " + what);
+    }
+};
+
+struct VisibilityScene : Scene {
+    std::vector<std::string> heard;
+    // The main camera shows x from -2.81 to 2.81 and y from -5 to 5.
+    SpriteRenderer& watched(const std::string& name, Vec3 pos, GameObject* parent = nullptr) {
+        GameObject& o = e.createObject(name, parent);
+        o.transform().setLocalPosition(pos);
+        auto& s = e.addComponent<SpriteRenderer>(o);
+        s.sprite = "art/" + name + ".svg";
+        e.addComponent<Seen>(o).heard = &heard;
+        return s;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) e.step(1.0 / 60);
+    }
+    std::string frame(int ahead) const { return std::to_string(e.time().frameCount + ahead) + " "; }
+};
+
+GameObject* named(VisibilityScene& v, const char* name) { return v.e.findIncludingInactive(name); }
+
+// A sprite's view is kept from frame to frame until something it stands on changes: each way
+// of changing it is heard in the frame it happens, once.
+TEST(Visibility, EveryWayIntoViewAndOutIsHeardOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(VisibilityScene&)> build;   // a sprite named "s", out of view
+        std::function<void(VisibilityScene&)> bring;   // into view
+        std::function<void(VisibilityScene&)> remove;  // out of it again
+    };
+    auto moveTo = [](const char* name, Vec3 p) {
+        return [=](VisibilityScene& v) { named(v, name)->transform().setLocalPosition(p); };
+    };
+    const Case cases[] = {
+        {"it moves",
+         [](VisibilityScene& v) {
+             v.watched("s", {10, 0, 0});
+         },
+         moveTo("s", {0, 0, 0}), moveTo("s", {0, -7, 0})},
+        {"its parent moves it",
+         [](VisibilityScene& v) {
+             GameObject& p = v.e.createObject("p");
+             p.transform().setLocalPosition({10, 0, 0});
+             v.watched("s", {0, 0, 0}, &p);
+         },
+         moveTo("p", {1, 0, 0}), moveTo("p", {-9, 0, 0})},
+        {"its grandparent turns it",
+         [](VisibilityScene& v) {
+             GameObject& g = v.e.createObject("g");
+             GameObject& p = v.e.createObject("p", &g);
+             v.watched("s", {0, 4.5f, 0}, &p).gameObject().transform().setLocalScale({1, 1, 1});
+             g.transform().setLocalEulerAngles({0, 0, 90});  // (0, 4.5) turned to (-4.5, 0)
+         },
+         [](VisibilityScene& v) { named(v, "g")->transform().setLocalEulerAngles({}); },
+         [](VisibilityScene& v) {
+             named(v, "g")->transform().setLocalEulerAngles({0, 0, -90});
+         }},
+        {"it is moved to another parent",
+         [](VisibilityScene& v) {
+             v.e.createObject("in view").transform().setLocalPosition({-12, 0, 0});
+             v.watched("s", {12, 0, 0});
+         },
+         [](VisibilityScene& v) { named(v, "s")->transform().setParent(&named(v, "in view")->transform(), false); },
+         [](VisibilityScene& v) { named(v, "s")->transform().setParent(nullptr, false); }},
+        {"it grows and flattens",
+         [](VisibilityScene& v) {
+             v.watched("s", {4, 0, 0});
+         },
+         [](VisibilityScene& v) {
+             named(v, "s")->getComponent<SpriteRenderer>()->size = {4, 1};
+         },
+         [](VisibilityScene& v) {
+             named(v, "s")->getComponent<SpriteRenderer>()->size = {1, 1};
+         }},
+        {"its pivot and flip",
+         [](VisibilityScene& v) {
+             auto& s = v.watched("s", {3, 0, 0});
+             s.pivot = {0, 0.5f};  // reaching 3 to 4
+         },
+         [](VisibilityScene& v) { named(v, "s")->getComponent<SpriteRenderer>()->flipX = true; },  // 2 to 3
+         [](VisibilityScene& v) { named(v, "s")->getComponent<SpriteRenderer>()->flipX = false; }},
+        {"it is switched on and off",
+         [](VisibilityScene& v) {
+             v.watched("s", {0, 0, 0}).gameObject().setActive(false);
+         },
+         [](VisibilityScene& v) { named(v, "s")->setActive(true); },
+         [](VisibilityScene& v) { named(v, "s")->setActive(false); }},
+        {"its parent is switched on and off",
+         [](VisibilityScene& v) {
+             GameObject& p = v.e.createObject("p");
+             v.watched("s", {0, 0, 0}, &p);
+             p.setActive(false);
+         },
+         [](VisibilityScene& v) { named(v, "p")->setActive(true); },
+         [](VisibilityScene& v) { named(v, "p")->setActive(false); }},
+        {"its renderer is switched on and off",
+         [](VisibilityScene& v) {
+             v.watched("s", {0, 0, 0}).setEnabled(false);
+         },
+         [](VisibilityScene& v) { named(v, "s")->getComponent<SpriteRenderer>()->setEnabled(true); },
+         [](VisibilityScene& v) { named(v, "s")->getComponent<SpriteRenderer>()->setEnabled(false); }},
+        {"it moves to a layer no camera shows and back",
+         [](VisibilityScene& v) {
+             v.watched("s", {0, 0, 0}).gameObject().setLayer(5);
+         },
+         [](VisibilityScene& v) { named(v, "s")->setLayer(0); },
+         [](VisibilityScene& v) { named(v, "s")->setLayer(5); }},
+        {"the camera moves",
+         [](VisibilityScene& v) {
+             v.watched("s", {0, 20, 0});
+         },
+         [](VisibilityScene& v) {
+             v.e.mainCamera()->transform().setLocalPosition({0, 18, -10});
+         },
+         [](VisibilityScene& v) {
+             v.e.mainCamera()->transform().setLocalPosition({0, 0, -10});
+         }},
+        {"the camera shows more",
+         [](VisibilityScene& v) {
+             v.watched("s", {0, 7, 0});
+         },
+         [](VisibilityScene& v) { v.e.mainCamera()->orthographicSize = 8; },
+         [](VisibilityScene& v) { v.e.mainCamera()->orthographicSize = 5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VisibilityScene v;
+        c.build(v);
+        v.frames(3);
+        EXPECT_EQ(v.heard, std::vector<std::string>{});
+        c.bring(v);
+        const std::string seen = v.frame(1) + "s seen";
+        v.frames(3);
+        EXPECT_EQ(v.heard, std::vector<std::string>{seen});
+        c.remove(v);
+        const std::string gone = v.frame(1) + "s gone";
+        v.frames(3);
+        EXPECT_EQ(v.heard, (std::vector<std::string>{seen, gone}));
+    }
+}
+
+// A sprite's first look is quiet, wherever it stands; one looked at while switched off and
+// then switched on in view is heard.
+TEST(Visibility, TheFirstLookIsQuiet) {
+    VisibilityScene v;
+    v.watched("in view", {0, 0, 0});
+    v.watched("out of view", {20, 0, 0});
+    v.watched("switched off", {0, 1, 0}).gameObject().setActive(false);
+    v.frames(2);
+    EXPECT_EQ(v.heard, std::vector<std::string>{});
+    EXPECT_TRUE(v.e.find("in view")->getComponent<SpriteRenderer>()->isVisible());
+    EXPECT_FALSE(v.e.find("out of view")->getComponent<SpriteRenderer>()->isVisible());
+    v.e.findIncludingInactive("switched off")->setActive(true);
+    const std::string seen = v.frame(1) + "switched off seen";
+    v.frames(2);
+    EXPECT_EQ(v.heard, std::vector<std::string>{seen});
+}
+
+// Foam on an animated body: the clip moves a child out of view, and its sprite is heard going
+// in the frame the clip takes it past the edge.
+TEST(Visibility, AnAnimatedChildIsFollowed) {
+    VisibilityScene v;
+    v.e.system<AnimationSystem>()->addClip("walk",
+                                           std::make_shared<const AnimationClip>(AnimationClip::fromJson(
+                                               json::parse(R"({"name": "walk", "length": 1, "wrap": "once",
+                                    "tracks": [{"path": "Body", "property": "position.x", "keys": [[0, 0], [1, 6]]}]})"),
+                                               "walk")));
+    GameObject& cat = v.e.createObject("Cat");
+    GameObject& body = v.e.createObject("Body", &cat);
+    v.watched("Pena", {0, 0, 0}, &body);
+    auto& a = v.e.addComponent<Animation>(cat);
+    a.addClip("walk");
+    v.frames(1);
+    ASSERT_TRUE(a.play("walk"));
+    std::vector<std::string> expected;
+    for (int i = 0; i < 70; ++i) {
+        v.frames(1);
+        // The sprite reaches from x - 0.5 to x + 0.5; it is gone once x - 0.5 passes 2.8125.
+        const float x = body.transform().localPosition().x;
+        if (x - 0.5f > 2.8125f && expected.empty()) expected.push_back(v.frame(0) + "Pena gone");
+    }
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_EQ(v.heard, expected);
+}
+
+// A sprite's callback that switches another on: that one is looked at in the same frame, as
+// it would be had it been on all along.
+TEST(Visibility, ASpriteSwitchedOnByACallbackIsSeenInTheSameFrame) {
+    VisibilityScene v;
+    SpriteRenderer& leaving = v.watched("leaving", {0, 0, 0});
+    SpriteRenderer& coming = v.watched("coming", {0, 1, 0});
+    coming.gameObject().setActive(false);
+    leaving.gameObject().getComponent<Seen>()->whenGone = [&] { coming.gameObject().setActive(true); };
+    v.frames(2);
+    leaving.gameObject().transform().setLocalPosition({30, 0, 0});
+    const std::string now = v.frame(1);
+    v.frames(2);
+    EXPECT_EQ(v.heard, (std::vector<std::string>{now + "leaving gone", now + "coming seen"}));
 }
 
 TEST(Particles, EmitLiveTheirLifetimeAndReportContacts) {
