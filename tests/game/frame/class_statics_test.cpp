@@ -5,19 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/idle/check_touch.h"
+#include "game/minigames/jump/pudla.h"
 #include "harness/test_game.h"
 
 namespace {
 
 struct Static {
-    std::string owner;  // "game::Pudla", or a function or unnamed namespace around it
-    std::string name;   // "Mrtav"
+    std::string owner;      // "game::Pudla", or a function or unnamed namespace around it
+    std::string name;       // "Mrtav"
+    uintptr_t address = 0;  // in the file, before the program was placed in memory
 };
 
 // "game::KontrolaMackeFlags::Kuhinja" -> {"game::KontrolaMackeFlags", "Kuhinja"}.
@@ -50,7 +54,9 @@ std::vector<Static> writableStatics() {
         name = name.substr(name.find(' '));  // after the size
         name = name.substr(name.find_first_not_of(' '));
         if (name.rfind("game::", 0) != 0) continue;
-        out.push_back(split(name));
+        Static st = split(name);
+        st.address = static_cast<uintptr_t>(std::stoull(head.substr(0, head.find(' ')), nullptr, 16));
+        out.push_back(st);
     }
     pclose(p);
     return out;
@@ -58,6 +64,8 @@ std::vector<Static> writableStatics() {
 
 // A constant made when the program starts (a text, a table of structs) sits in writable
 // memory too; the house names constants kLikeThis.
+const std::set<std::string> kInstances = {"Instance", "Instanca", "_single", "_instanca"};
+
 bool constant(const std::string& n) {
     return n.size() > 1 && n[0] == 'k' && std::isupper(static_cast<unsigned char>(n[1]));
 }
@@ -74,11 +82,10 @@ TEST(ClassWideState, EveryWritableStaticOfTheGameIsAFlagOrAnInstancePointer) {
         if (auto b = field.find('['); b != std::string::npos) field.erase(b);
         flags.insert({f.substr(0, dot), field});
     }
-    const std::set<std::string> instances = {"Instance", "Instanca", "_single", "_instanca"};
 
     std::vector<std::string> loose;
     for (const Static& s : statics) {
-        if (constant(s.name) || instances.count(s.name)) continue;
+        if (constant(s.name) || kInstances.count(s.name)) continue;
         const std::string cls = s.owner.substr(s.owner.rfind("::") + 2);
         const bool isClass = s.owner.find('(') == std::string::npos && s.owner.find('{') == std::string::npos;
         const std::string base = cls.size() > 5 && cls.ends_with("Flags") ? cls.substr(0, cls.size() - 5) : cls;
@@ -90,6 +97,41 @@ TEST(ClassWideState, EveryWritableStaticOfTheGameIsAFlagOrAnInstancePointer) {
     bool sawFlag = false;
     for (const Static& s : statics) sawFlag |= s.owner == "game::Pudla" && s.name == "Mrtav";
     EXPECT_TRUE(sawFlag);
+}
+
+// Every instance pointer of the game, wherever it is declared, after a launch that follows one
+// which made the instances: none, or one of this launch's components, never a component of the
+// launch before.
+TEST(ClassWideState, NoInstancePointerOutlivesItsLaunch) {
+    const std::vector<Static> statics = writableStatics();
+    if (statics.empty()) GTEST_SKIP() << "objdump is not there to list the program's symbols";
+    // Where the program was placed: a flag whose address the compiler knows.
+    uintptr_t bias = 0;
+    for (const Static& s : statics)
+        if (s.owner == "game::Pudla" && s.name == "Mrtav")
+            bias = reinterpret_cast<uintptr_t>(&game::Pudla::Mrtav) - s.address;
+    ASSERT_NE(bias, 0u);
+
+    harness::TestGame g;
+    g.launch();
+    g.wait(2);
+    game::CheckTouch::Show(g.engine(), false);
+    g.wait(0.5);
+    ASSERT_TRUE(game::CheckTouch::Instance);
+    g.host().close();
+    g.launch();
+    g.wait(2);
+    int seen = 0;
+    for (const Static& s : statics) {
+        if (!kInstances.count(s.name)) continue;
+        ++seen;
+        const void* p = *reinterpret_cast<const void* const*>(s.address + bias);
+        if (!p) continue;
+        bool live = false;
+        for (const engine::Component* c : g.engine().allComponents()) live |= dynamic_cast<const void*>(c) == p;
+        EXPECT_TRUE(live) << s.owner << "::" << s.name << " still points into the launch before";
+    }
+    EXPECT_GE(seen, 4);
 }
 
 }  // namespace
