@@ -1,4 +1,4 @@
-// Switching the language: read the main table, fill the main scene's 74 texts with their scales,
+// Switching the language: read the main table, fill the main scene's 75 texts with their scales,
 // give them their font and shape them for Arabic. The settings button does this on a tap, so it
 // has to fit well inside a frame (goal: under 5 ms).
 //

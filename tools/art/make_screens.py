@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the main scene's secondary panels (assets/prefabs/glavna/Ekran*.json): how to play,
-share and contact, credits and the two rating screens, laid out on one grid so they look alike.
+share and contact, credits and the two rating screens, laid out on one grid so they look alike,
+and the settings panel's rows below its language.
 Their texts come from the main scene's loader (assets-src/texts/main.json). Run it again after
 changing the layout here:
 
@@ -158,34 +159,64 @@ def main():
                                  ("EkranZasluge.json", credits()), ("EkranOcena.json", rate()),
                                  ("EkranOcena2.json", rate2())]:
         write(file, comment, obj)
+    settings()
 
 
-if __name__ == "__main__":
-    main()
+# The settings panel's own top (title, close, language and its flags) is kept as the file has it;
+# its background and the rows below the language come from here.
+SETTINGS_FIRST_ROW = "DuggmmeHowToPlay"
+SETTINGS_PANEL = (5.2, 9.3, -0.1)  # width, height, centre
+
+
+def settings():
+    out = ROOT / "assets/prefabs/glavna/EkranPodesavanja.json"
+    lines = out.read_text().split("\n")
+    comment = "\n".join(l[3:] for l in lines if l.startswith("// "))
+    obj = json.loads("\n".join(l for l in lines if not l.startswith("//")))
+    kids = obj["children"]
+    first = next(i for i, c in enumerate(kids) if c.get("name") == SETTINGS_FIRST_ROW)
+    obj["children"] = kids[:first] + settings_rows()
+    w, h, cy = SETTINGS_PANEL
+    back = next(c for c in obj["children"] if c.get("name") == "Pozadina")
+    back["position"][1] = cy
+    for comp in back["components"]:
+        comp["size"] = [w, h]
+    write(out.name, comment, obj)
 
 
 def settings_rows():
-    """The settings panel's rows below the language: added to EkranPodesavanja.json's own."""
+    """The settings panel's rows below the language, in EkranPodesavanja.json."""
     rows = []
+    step = 0.92  # seven rows between the language and the panel's foot
+    y = [round(1.35 - k * step, 3) for k in range(7)]
     for i, (name, icon, label) in enumerate([("DuggmmeHowToPlay", "art/ui/screens/howtoplay.svg", "TekstKakoSeIgra"),
                                              ("DugmmeShareContact", "art/ui/screens/share.svg", "TekstKontakt"),
                                              ("DugmmeCredits", "art/ui/screens/credits.svg", "TekstZasluge")]):
-        y = 1.3 - i
-        rows += [button(name, -1.7, y, icon), text(label, 0.5, y, 0.28, 3.0)]
-    head = button("DugmmeHead", -1.7, -1.7, "art/ui/screens/check_off.svg", icon_size=0.62)
-    head["children"].append({"name": "CheckOn", "layer": "UI", "active": False, "position": [0, 0, -0.02],
-                             "components": [sprite("art/ui/screens/check_on.svg", 0.62, 0.62, 34)]})
-    rows += [head, text("TekstGlava", 0.5, -1.7, 0.26, 3.0)]
+        rows += [button(name, -1.7, y[i], icon), text(label, 0.5, y[i], 0.28, 3.0)]
+
+    # The two switches: a check box on a round button, ticked or not, and what it switches.
+    def switch(name, row, label):
+        b = button(name, -1.7, y[row], "art/ui/screens/check_off.svg", icon_size=0.62)
+        b["children"].append({"name": "CheckOn", "layer": "UI", "active": False, "position": [0, 0, -0.02],
+                              "components": [sprite("art/ui/screens/check_on.svg", 0.62, 0.62, 34)]})
+        return [b, text(label, 0.5, y[row], 0.26, 3.0)]
+    rows += switch("DugmmeHead", 3, "TekstGlava")
+    # Whether she may hear the player: the first launch asks once, and here the answer can change.
+    rows += switch("DugmmeMikrofon", 4, "TekstMikrofon")
     # Labels that go with their button ride on it, so a hidden button takes its label along.
     def with_label(b, label, dx, size, width):
         t = text(label, dx, 0, size, width)
         t["position"][2] = -0.03
         b["children"].append(t)
         return b
-    sign_out = with_label(button("SignOutGoogle", -1.7, -2.7, "art/ui/screens/signin.svg"), "TekstOdjava", 2.2, 0.28, 3.0)
+    sign_out = with_label(button("SignOutGoogle", -1.7, y[5], "art/ui/screens/signin.svg"), "TekstOdjava", 2.2, 0.28, 3.0)
     sign_out["active"] = False
-    rows += [with_label(button("SignInGoogle", -1.7, -2.7, "art/ui/screens/signin.svg"), "TekstPrijava", 2.2, 0.28, 3.0),
+    rows += [with_label(button("SignInGoogle", -1.7, y[5], "art/ui/screens/signin.svg"), "TekstPrijava", 2.2, 0.28, 3.0),
              sign_out,
-             with_label(button("DugmmeMoreGames", -1.7, -3.7, "art/ui/minigames.svg"), "TekstIgre", 1.1, 0.22, 1.4),
-             with_label(button("DugmmePrivacy", 0.55, -3.7, "art/ui/screens/privacy.svg"), "TekstPrivatnost", 1.0, 0.22, 1.1)]
+             with_label(button("DugmmeMoreGames", -1.7, y[6], "art/ui/minigames.svg"), "TekstIgre", 1.1, 0.22, 1.4),
+             with_label(button("DugmmePrivacy", 0.55, y[6], "art/ui/screens/privacy.svg"), "TekstPrivatnost", 1.0, 0.22, 1.1)]
     return rows
+
+
+if __name__ == "__main__":
+    main()

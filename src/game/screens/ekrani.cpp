@@ -9,6 +9,7 @@
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
 #include "game/screens/linkovi.h"
+#include "platform/microphone_permission.h"
 
 namespace game {
 
@@ -85,7 +86,8 @@ void settingsEkran::ProveriGoogle() {
 }
 
 void settingsCeoEkran::describe(engine::Describe<settingsCeoEkran>& d) {
-    MACA_FIELDS(d, CheckOn, CheckOff, kontrolaZvuka, HudCamera, DugmmeMoreGames, DugmmePrivacy);
+    MACA_FIELDS(d, CheckOn, CheckOff, kontrolaZvuka, HudCamera, DugmmeMoreGames, DugmmePrivacy, MikrofonOn,
+                MikrofonOff);
 }
 
 void settingsCeoEkran::start() {
@@ -107,6 +109,34 @@ void settingsCeoEkran::onEnable() {
     const Linkovi l = ucitajLinkove(engine());
     pokazi(DugmmeMoreGames, !l.moreGames.empty());
     pokazi(DugmmePrivacy, !l.privacy.empty());
+    prikaziMikrofon();
+}
+
+// The answer the player gave, as the save keeps it: only a yes ticks the box.
+bool settingsCeoEkran::mikrofonDozvoljen() const {
+    if (auto* p = engine().service<platform::MicrophonePermission>()) return p->storedAnswer().value_or(false);
+    const engine::Store* s = engine().store();
+    return s && s->getString(platform::MicrophonePermission::kKey) == "da";
+}
+
+void settingsCeoEkran::prikaziMikrofon() {
+    const bool da = mikrofonDozvoljen();
+    pokazi(MikrofonOn, da);
+    pokazi(MikrofonOff, !da);
+}
+
+// The answer is the player's own, so it is kept at once; the host hears it as it heard the first
+// scene's screen, and a phone's host asks its system there.
+void settingsCeoEkran::mikrofon(bool on) {
+    if (auto* p = engine().service<platform::MicrophonePermission>()) {
+        p->answer(on);
+        if (on && !p->devicePresent()) log("podesavanja: mikrofon dozvoljen, ali nijedan nije prikljucen");
+    } else if (engine::Store* s = engine().store()) {
+        s->setString(platform::MicrophonePermission::kKey, on ? "da" : "ne");
+    }
+    komunikaciji(on ? "PozoviPermisijuMicrophone" : "OdbioPermisijuMicrophone");
+    log(on ? "podesavanja: mikrofon dozvoljen" : "podesavanja: mikrofon zabranjen");
+    prikaziMikrofon();
 }
 
 void settingsCeoEkran::glava(bool on) {
@@ -139,6 +169,9 @@ void settingsCeoEkran::pusteno(const std::string& n) {
     } else if (n == "DugmmeHead") {
         klik(kontrolaZvuka);
         glava(!CheckBool);
+    } else if (n == "DugmmeMikrofon") {
+        klik(kontrolaZvuka);
+        mikrofon(!mikrofonDozvoljen());
     }
     // "DuggmmeJezik" is the language switch's own.
 }

@@ -64,6 +64,10 @@ public:
     engine::Camera* HudCamera = nullptr;
     engine::GameObject* DugmmeMoreGames = nullptr;
     engine::GameObject* DugmmePrivacy = nullptr;
+    // The microphone switch: ticked while the player lets her hear them. The first launch asks
+    // once; a player who said no there says yes here (and the other way round).
+    engine::GameObject* MikrofonOn = nullptr;
+    engine::GameObject* MikrofonOff = nullptr;
     settingsCeoEkran() { dodatniEkran_ = false; }
     static void describe(engine::Describe<settingsCeoEkran>& d);
     void start() override;
@@ -76,6 +80,9 @@ protected:
 private:
     void glava(bool on);
     void javiGlavu() const;
+    bool mikrofonDozvoljen() const;
+    void prikaziMikrofon();
+    void mikrofon(bool on);
 };
 
 class rateEkran : public PanelSaDugmicima {

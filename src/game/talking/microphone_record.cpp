@@ -9,6 +9,7 @@
 #include "engine/core/render.h"
 #include "game/localization/xml_parser.h"
 #include "game/services/android_tool.h"
+#include "platform/microphone_permission.h"
 
 namespace game {
 
@@ -56,6 +57,10 @@ void MicrophoneRecord::poruka(const std::string& tekst) {
 
 void MicrophoneRecord::StartRecording() {
     if (isRecording) return;  // a second press while recording keeps the recording going
+    // A player who has since said no in the settings is asked again, as on the first press.
+    if (auto* p = engine().service<platform::MicrophonePermission>())
+        if (!selectedDevice.empty() && p->state() != platform::MicrophonePermission::State::Granted)
+            selectedDevice.clear();
     if (selectedDevice.empty()) {
         pitaj();
         return;

@@ -24,11 +24,11 @@ namespace {
 
 using game::TabelaTekstova;
 
-// The main loader's 74 texts, by the position each one shows.
+// The main loader's 75 texts, by the position each one shows.
 const std::vector<std::size_t> kBrojkeZaTekstove{
     19, 20, 22, 23, 34, 35, 24, 25, 27, 26, 36, 29, 31, 0,  2,  7,  3,  13, 3,  4,  5,  37, 6,  7,  11,
     9,  10, 12, 8,  38, 14, 16, 18, 17, 39, 40, 41, 42, 43, 32, 74, 45, 46, 73, 48, 49, 51, 52, 53, 54,
-    55, 62, 56, 57, 30, 58, 5,  60, 61, 63, 64, 64, 66, 65, 67, 68, 69, 70, 71, 75, 76, 86, 92, 85};
+    55, 62, 56, 57, 30, 58, 5,  60, 61, 63, 64, 64, 66, 65, 67, 68, 69, 70, 71, 75, 76, 86, 92, 85, 44};
 
 std::vector<std::size_t> spojeno(std::initializer_list<std::vector<std::size_t>> liste) {
     std::set<std::size_t> s;

@@ -28,8 +28,11 @@ public:
     void MailUS() { heard.push_back("MailUS"); }
     void RateUS() { heard.push_back("RateUS"); }
     void PodesiChatHead(const std::string& s) { heard.push_back("PodesiChatHead " + s); }
+    void PozoviPermisijuMicrophone() { heard.push_back("PozoviPermisijuMicrophone"); }
+    void OdbioPermisijuMicrophone() { heard.push_back("OdbioPermisijuMicrophone"); }
     static void describe(engine::Describe<FakeKomunikacija>& d) {
-        MACA_OPS(d, MoreGamesLink, PrivacyLink, RateLink, FaceLike, FollowUS, Share, MailUS, RateUS, PodesiChatHead);
+        MACA_OPS(d, MoreGamesLink, PrivacyLink, RateLink, FaceLike, FollowUS, Share, MailUS, RateUS, PodesiChatHead,
+                 PozoviPermisijuMicrophone, OdbioPermisijuMicrophone);
     }
 };
 
@@ -66,6 +69,24 @@ TEST_F(Screens, ANewInstallHasTheDesktopCatOffAndTwoTapsAlternate) {
     EXPECT_EQ(
         host->heard,
         (std::vector<std::string>{"PodesiChatHead UgasiHead", "PodesiChatHead UpaliHead", "PodesiChatHead UgasiHead"}));
+}
+
+// The microphone switch keeps the player's answer and tells the host, which on a phone asks its
+// system; with no answer saved the box is not ticked.
+TEST_F(Screens, TheMicrophoneSwitchKeepsTheAnswerAndTellsTheHost) {
+    open();
+    g.tap("DugmeSettings");
+    g.frames(1);
+    EXPECT_FALSE(shown("/Ekrani/SettingsGlavniEkran/DugmmeMikrofon/CheckOn"));
+    g.tap("DugmmeMikrofon");
+    EXPECT_EQ(g.store().getString("DozvolaMikrofona"), "da");
+    EXPECT_TRUE(shown("/Ekrani/SettingsGlavniEkran/DugmmeMikrofon/CheckOn"));
+    g.tap("DugmmeMikrofon");
+    EXPECT_EQ(g.store().getString("DozvolaMikrofona"), "ne");
+    EXPECT_FALSE(shown("/Ekrani/SettingsGlavniEkran/DugmmeMikrofon/CheckOn"));
+    EXPECT_EQ(host->heard,
+              (std::vector<std::string>{"PodesiChatHead UgasiHead", "PozoviPermisijuMicrophone",
+                                        "OdbioPermisijuMicrophone"}));
 }
 
 TEST_F(Screens, SignInAndOutShowByTheServicesAnswer) {

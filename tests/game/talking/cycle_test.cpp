@@ -156,3 +156,63 @@ TEST_F(Talking, WithNoCaptureDeviceSheNeverListens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings' microphone switch: the player who said no can say yes, and the other way round.
+struct MicrophoneSwitch : PushToTalk {
+    engine::GameObject* ticked() {
+        return g.engine().findIncludingInactive("/Ekrani/SettingsGlavniEkran/DugmmeMikrofon/CheckOn");
+    }
+    void flip() {
+        ASSERT_TRUE(g.tap("DugmeSettings"));
+        g.frames(1);
+        ASSERT_TRUE(g.tap("DugmmeMikrofon"));
+        ASSERT_TRUE(g.tap("DuugmmeClose"));
+        g.frames(1);
+    }
+};
+
+TEST_F(MicrophoneSwitch, ANoFromTheFirstLaunchBecomesAYesAndSheListensAgain) {
+    g.store().setString("DozvolaMikrofona", "ne");
+    g.engine().findIncludingInactive("PokretacSlusanja")->setActive(true);
+    g.wait(10);
+    EXPECT_FALSE(slusanje->activeSelf());
+    ASSERT_TRUE(g.tap("DugmeSettings"));
+    g.frames(1);
+    EXPECT_FALSE(ticked()->activeSelf());
+    ASSERT_TRUE(g.tap("DugmmeMikrofon"));
+    EXPECT_EQ(g.store().getString("DozvolaMikrofona"), "da");
+    EXPECT_TRUE(ticked()->activeSelf());
+    EXPECT_TRUE(g.logged("podesavanja: mikrofon dozvoljen"));
+    ASSERT_TRUE(g.tap("DuugmmeClose"));
+    EXPECT_GE(doK([&] { return slusanje->activeSelf(); }, 10), 0.0);
+}
+
+TEST_F(MicrophoneSwitch, ANoInTheSettingsStopsHerListeningAndPushToTalkAsksAgain) {
+    // Allowed, and push-to-talk has its device from the first press.
+    ASSERT_TRUE(g.tap("DugmmeSnimanje"));
+    ASSERT_EQ(ptt().selectedDevice, engine::ScriptedMicrophone::kDeviceName);
+    flip();
+    EXPECT_EQ(g.store().getString("DozvolaMikrofona"), "ne");
+    EXPECT_FALSE(ticked()->activeSelf());
+    g.engine().findIncludingInactive("PokretacSlusanja")->setActive(true);
+    g.wait(10);
+    EXPECT_FALSE(slusanje->activeSelf());
+    reci(1);
+    ASSERT_TRUE(g.press("DugmmeSnimanje"));
+    EXPECT_FALSE(ptt().isRecording);
+    g.release();
+    EXPECT_TRUE(g.logged("mikrofon nije dozvoljen"));
+    // Yes again: the next press asks and is answered, the one after records.
+    flip();
+    EXPECT_TRUE(ticked()->activeSelf());
+    g.engine().findIncludingInactive("PokretacSlusanja")->setActive(false);
+    slusanje->setActive(false);
+    ASSERT_TRUE(g.tap("DugmmeSnimanje"));
+    ASSERT_TRUE(g.press("DugmmeSnimanje"));
+    EXPECT_TRUE(ptt().isRecording);
+    g.release();
+}
+
+}  // namespace
