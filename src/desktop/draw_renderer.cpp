@@ -71,10 +71,9 @@ ArtKey DrawListRenderer::artKey(const std::string& asset, float w, float h) cons
     return {asset, snapSize(w), snapSize(h)};
 }
 
-const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, const ArtBitmap& b) {
+std::unique_ptr<DrawListRenderer::ArtTexture> DrawListRenderer::makeTexture(const ArtBitmap& b) {
     auto tex = std::make_unique<ArtTexture>();
     if (!tex->texture.create(static_cast<unsigned>(b.width), static_cast<unsigned>(b.height))) return nullptr;
-    tex->texture.update(b.rgba.data());
     tex->texture.setSmooth(true);
     tex->opaque = b.opaque;
     tex->inkX0 = b.inkX0;
@@ -82,9 +81,66 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, 
     tex->inkX1 = b.inkX1;
     tex->inkY1 = b.inkY1;
     tex->bytes = b.rgba.size();
+    return tex;
+}
+
+const DrawListRenderer::ArtTexture* DrawListRenderer::keep(const ArtKey& key, std::unique_ptr<ArtTexture> tex) {
     tex->lastUsed = frame_;
     artBytes_ += tex->bytes;
-    return (art_[key] = std::move(tex)).get();
+    auto& slot = art_[key];
+    if (slot) artBytes_ -= slot->bytes;
+    return (slot = std::move(tex)).get();
+}
+
+const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, const ArtBitmap& b) {
+    auto tex = makeTexture(b);
+    if (!tex) return nullptr;
+    tex->texture.update(b.rgba.data());
+    return keep(key, std::move(tex));
+}
+
+void DrawListRenderer::uploadSome(std::size_t bytes) {
+    while (bytes > 0) {
+        if (uploads_.empty())
+            for (auto& [key, bmp] : pipeline_.takeDone(bytes))
+                if (!art_.count(key)) uploads_.push_back({key, std::move(bmp), nullptr, 0});
+        if (uploads_.empty()) return;
+        Upload& u = uploads_.front();
+        const ArtBitmap& b = *u.bitmap;
+        if (!u.texture) u.texture = makeTexture(b);
+        const std::size_t rowBytes = static_cast<std::size_t>(b.width) * 4;
+        const int rows = u.texture ? static_cast<int>(std::clamp<std::size_t>(
+                                         bytes / rowBytes, 1, static_cast<std::size_t>(b.height - u.rows)))
+                                   : 0;
+        if (rows > 0) {
+            u.texture->texture.update(b.rgba.data() + static_cast<std::size_t>(u.rows) * rowBytes,
+                                      static_cast<unsigned>(b.width), static_cast<unsigned>(rows), 0,
+                                      static_cast<unsigned>(u.rows));
+            u.rows += rows;
+        }
+        bytes -= std::min(bytes, static_cast<std::size_t>(rows) * rowBytes);
+        if (u.rows >= b.height || !u.texture) {
+            if (u.texture && !art_.count(u.key)) keep(u.key, std::move(u.texture));
+            uploads_.pop_front();
+        }
+    }
+}
+
+const DrawListRenderer::ArtTexture* DrawListRenderer::finishUpload(const ArtKey& key) {
+    for (auto it = uploads_.begin(); it != uploads_.end(); ++it) {
+        if (it->key != key) continue;
+        const ArtBitmap& b = *it->bitmap;
+        std::unique_ptr<ArtTexture> tex = std::move(it->texture);
+        if (!tex) tex = makeTexture(b);
+        const std::size_t rowBytes = static_cast<std::size_t>(b.width) * 4;
+        if (tex && it->rows < b.height)
+            tex->texture.update(b.rgba.data() + static_cast<std::size_t>(it->rows) * rowBytes,
+                                static_cast<unsigned>(b.width), static_cast<unsigned>(b.height - it->rows), 0,
+                                static_cast<unsigned>(it->rows));
+        uploads_.erase(it);
+        return tex ? keep(key, std::move(tex)) : nullptr;
+    }
+    return nullptr;
 }
 
 const DrawListRenderer::ArtTexture* DrawListRenderer::svgTexture(const std::string& asset, int w, int h) {
@@ -94,6 +150,8 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::svgTexture(const std::stri
         return it->second.get();
     }
     if (failed_.count(key)) return nullptr;
+    // Needed now while its slices are still going up: the rest goes up at once.
+    if (const ArtTexture* tex = finishUpload(key)) return tex;
     std::string error;
     std::shared_ptr<ArtBitmap> bmp = pipeline_.take(key, /*wait=*/false, &error);
     if (!bmp && error.empty()) {
@@ -242,8 +300,7 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
     if (first) target.clear(sf::Color::Black);
     // Art made ahead becomes textures a little each frame, so that opening a room finds its
     // picture already uploaded.
-    for (auto& [key, bmp] : pipeline_.takeDone(kUploadPerFrame))
-        if (!art_.count(key)) upload(key, *bmp);
+    uploadSome(kUploadPerFrame);
     // Texts not drawn for a few seconds give their textures back.
     if (frame_ % 120 == 0) {
         std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > 300; });

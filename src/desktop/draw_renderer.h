@@ -2,6 +2,7 @@
 // Draws the engine's draw list into an SFML target: SVG art rasterised at the size it shows,
 // shapes, texts in every script, lines and particles.
 #include <SFML/Graphics.hpp>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,8 +33,9 @@ public:
     // not drawn for a while.
     std::size_t artBytes() const { return artBytes_; }
     static constexpr std::size_t kArtBudget = 96u << 20;
-    // Art made ahead that becomes textures in one frame, at most (about one room's picture).
-    static constexpr std::size_t kUploadPerFrame = 4u << 20;
+    // Art made ahead that becomes textures in one frame, at most: a room's picture goes up in
+    // slices over a few frames rather than costing one frame a texture's whole upload.
+    static constexpr std::size_t kUploadPerFrame = 1u << 20;
     ArtPipeline& pipeline() { return pipeline_; }
     // Rasterisation sizes snap to steps so an animated scale does not rasterise every frame.
     static int snapSize(float px);
@@ -65,11 +67,24 @@ private:
     void line(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     void particle(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     const ArtTexture* svgTexture(const std::string& asset, int w, int hgt);
+    std::unique_ptr<ArtTexture> makeTexture(const ArtBitmap& b);
     const ArtTexture* upload(const ArtKey& key, const ArtBitmap& b);
+    const ArtTexture* keep(const ArtKey& key, std::unique_ptr<ArtTexture> tex);
+    // Uploads rows of art made ahead, about `bytes` of them; a texture counts once all are up.
+    void uploadSome(std::size_t bytes);
+    // The texture of art being uploaded, finished now; null when it is not being uploaded.
+    const ArtTexture* finishUpload(const ArtKey& key);
 
     ArtPipeline pipeline_;
     TextRasterizer text_;
     std::map<ArtKey, std::unique_ptr<ArtTexture>> art_;
+    struct Upload {
+        ArtKey key;
+        std::shared_ptr<ArtBitmap> bitmap;
+        std::unique_ptr<ArtTexture> texture;
+        int rows = 0;  // up so far, from the top
+    };
+    std::deque<Upload> uploads_;
     std::set<ArtKey> failed_;
     // The current scene's art, at the sizes it shows it at rest.
     std::map<std::string, std::vector<std::pair<int, int>>> exact_;

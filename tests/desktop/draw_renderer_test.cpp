@@ -113,5 +113,44 @@ TEST_F(DrawRendererTest, ArtAtItsOwnSizeOnWholePixelsIsDrawnTexelForPixelAndShif
     EXPECT_GT(blended, 0);
 }
 
+TEST_F(DrawRendererTest, ArtMadeAheadGoesUpInSlicesAndIsFinishedAtOnceWhenAFrameNeedsIt) {
+    if (!Window::displayAvailable()) GTEST_SKIP() << "no display";
+    for (const char* name : {"a", "b"})
+        std::ofstream(dir_ / "art" / (std::string(name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill=")"
+            << (name[0] == 'a' ? "#ff0000" : "#0000ff") << R"("/></svg>)";
+    DrawListRenderer r(dir_.string(), {}, "");
+    const std::size_t bytes = 800 * 800 * 4;  // each more than a frame's share
+    ASSERT_GT(bytes, DrawListRenderer::kUploadPerFrame);
+    r.prefetch({{"art/a.svg", 800, 800}, {"art/b.svg", 800, 800}});
+    r.pipeline().waitIdle();
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(64, 64));
+    engine::DrawList empty;
+    empty.screenSize = {64, 64};
+    r.draw(target, empty);
+    EXPECT_EQ(r.artBytes(), 0u) << "a whole picture went up in one frame";
+    // A frame that shows the picture half up: it is there, complete, in that very frame.
+    engine::DrawList list = empty;
+    engine::CameraPass pass;
+    pass.viewportMaxPx = {64, 64};
+    engine::DrawItem it;
+    it.asset = "art/a.svg";
+    it.color = {1, 1, 1, 1};
+    it.quad.m[0][0] = 800;
+    it.quad.m[1][1] = 800;
+    it.quad.m[0][3] = -400;
+    it.quad.m[1][3] = -400;
+    pass.items.push_back(it);
+    list.passes.push_back(pass);
+    r.draw(target, list);
+    target.display();
+    const sf::Image shown = target.getTexture().copyToImage();
+    EXPECT_EQ(shown.getPixel(32, 32), sf::Color(255, 0, 0)) << "the picture was drawn before all of it was up";
+    EXPECT_GE(r.artBytes(), bytes);
+    for (int i = 0; i < 4; ++i) r.draw(target, empty);
+    EXPECT_EQ(r.artBytes(), 2 * bytes);
+}
+
 }  // namespace
 }  // namespace desktop
