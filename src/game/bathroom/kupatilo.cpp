@@ -12,10 +12,6 @@
 namespace game {
 
 namespace {
-constexpr int kVodaTusa = 6;        // loop: the shower's water
-constexpr int kMehurici = 11;       // one-shot: the soap bubbles
-constexpr int kSlavina = 19;        // loop: the tap
-constexpr int kMuveZuje = 14;       // loop: the flies
 constexpr float kDuzinaZraka = 50;  // the cat's ray
 
 bool sadrzi(const std::string& s, const char* deo) { return s.find(deo) != std::string::npos; }
@@ -79,14 +75,14 @@ void Kupatilo::update() {
             uzmiSundjer();
         } else if (sadrzi(rez, "Tus")) {
             uzmiTus();
-            if (ctrlZvuka) ctrlZvuka->PustiLoop(kVodaTusa);
+            if (ctrlZvuka) ctrlZvuka->PustiLoop(zvuk::VodaTusa);
         } else if (sadrzi(rez, "Slavina")) {
-            if (ctrlZvuka) ctrlZvuka->PustiLoop(kSlavina);
+            if (ctrlZvuka) ctrlZvuka->PustiLoop(zvuk::Slavina);
         }
     } else if (in.getMouseButtonUp(0)) {
         if (poceoTus) {
             pustiTus();
-            if (ctrlZvuka) ctrlZvuka->ZaustaviLoop(kVodaTusa);
+            if (ctrlZvuka) ctrlZvuka->ZaustaviLoop(zvuk::VodaTusa);
         } else if (poceoSundjer) {
             pustiSundjer();
         }
@@ -126,7 +122,7 @@ void Kupatilo::uzmiTus() {
 
 void Kupatilo::pustiSundjer() {
     poceoSundjer = false;
-    macka(161);
+    macka(reakcija::KrajMazenja);
     animacijaJednom = true;
     if (!vecKoristioSundjer) {
         vecKoristioSundjer = true;
@@ -145,7 +141,7 @@ void Kupatilo::pustiTus() {
     animacijaJednom = true;
     const bool imaPene = pene_.broj() > 0;
     if (imaPene || !koristioSundjer) {
-        macka(161);
+        macka(reakcija::KrajMazenja);
         if (imaPene) {
             pulsiraj(Tus, "Tus");
             TraziDaSeKupa = true;
@@ -158,7 +154,7 @@ void Kupatilo::pustiTus() {
     TraziDaSeKupa = false;
     DaLiJeOkupana = true;
     sakrijSaveteOd(0, 3);
-    if (ctrlZvuka) ctrlZvuka->ZaustaviLoop(kMuveZuje);
+    if (ctrlZvuka) ctrlZvuka->ZaustaviLoop(zvuk::Muve);
     posaljiMuvama("UgasiMuve");
     vecKoristioSundjer = false;
 }

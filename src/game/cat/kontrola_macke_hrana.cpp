@@ -184,7 +184,7 @@ engine::Routine KontrolaMacke::promeniBoju() {
     KaBelo = false;
     KaCrveno = true;
     co_await engine::wait(1.0);
-    if (ctrlZvuka) ctrlZvuka->PustiZvuk(24);
+    if (ctrlZvuka) ctrlZvuka->PustiZvuk(zvuk::Papricica);
     co_await engine::wait(1.5);
     KaCrveno = false;
     KaBelo = true;

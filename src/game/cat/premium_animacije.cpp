@@ -38,10 +38,6 @@ constexpr std::array kObicneReakcije = {
     ObicnaReakcija{.kod = reakcija::Klupko, .zaIgru = true, .zvuk = zvuk::Klupko, .zvukPrvo = true},
 };
 
-// Not a pose: the bathroom sends it as the sponge or the shower is let go, and she comes back to
-// idle as from a stroke.
-constexpr int kKrajMazenja = 161;
-
 }  // namespace
 
 void KontrolaMacke::PremiumAnimacije(int code) {
@@ -63,7 +59,7 @@ void KontrolaMacke::PremiumAnimacije(int code) {
             stopRoutine("Cekaj");
             kod(reakcija::Kupanje);
             return;
-        case kKrajMazenja: ZavrsiStomak(); return;
+        case reakcija::KrajMazenja: ZavrsiStomak(); return;
         default: break;
     }
     const auto* r = std::find_if(kObicneReakcije.begin(), kObicneReakcije.end(),

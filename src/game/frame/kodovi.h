@@ -47,7 +47,8 @@ enum : int {
     Spava = 42,     // sleeps (loop)
     Ples = 100,     // dances in the songs room, two ways
     PlesDrugi = 101,
-    Antika = 6666,  // an idle behaviour is playing
+    KrajMazenja = 161,  // not a pose: a sponge or shower let go, she comes back as from a stroke
+    Antika = 6666,      // an idle behaviour is playing
 };
 }  // namespace reakcija
 
@@ -107,20 +108,20 @@ enum : int {
     Poklon = 3,      // the gift box shows
     Poljubac = 4,
     Klupko = 5,
-    KupatiloPetlja = 6,  // loop
+    VodaTusa = 6,  // loop: the shower's water
     Noga = 7,
     GlavaUdarena = 8,
     Ljuta = 9,
     Predenje = 10,  // loop, while the belly is stroked
-    Kupatilo = 11,
-    Hrkanje = 12,  // loop, while she sleeps
+    Mehurici = 11,  // the soap bubbles
+    Hrkanje = 12,   // loop, while she sleeps
     Budjenje = 13,
     Muve = 14,  // loop; the flies of a dirty cat, never stopped with the others
     GladnaSeZali = 15,
     PrljavaSeZali = 16,
     SvetloUpaljeno = 17,
     SvetloUgaseno = 18,
-    KupatiloPetljaDruga = 19,  // loop
+    Slavina = 19,  // loop: the tap
     GlavaTap = 20,
     Igra = 21,
     Odbija = 22,

@@ -6,6 +6,7 @@
 #include "game/localization/arabic_shaping.h"
 #include "game/localization/jezici.h"
 #include "game/localization/xml_parser.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void PromenaJezika::SledeciJezik() {
 }
 
 void PromenaJezika::DugmeJezik() {
-    if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(0);
+    if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(zvuk::Klik);
     else engine().send("ZvuciSve", ZvuciSve::Op::PustiZvuk, 0);
     SledeciJezik();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/frame/shared_flags.h"
 #include "game/frame/sound_service.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void ZatvoriPanel::update() {
     engine::Engine& e = engine();
     press_.pressed(e, HudCamera, 30);
     if (press_.released(e, HudCamera, 30) != dugme->name()) return;
-    if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(0);
+    if (kontrolaZvuka) kontrolaZvuka->PustiZvuk(zvuk::Klik);
     zatvori();
 }
 

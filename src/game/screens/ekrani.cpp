@@ -9,6 +9,7 @@
 #include "game/frame/sound_service.h"
 #include "game/frame/store_keys.h"
 #include "game/screens/linkovi.h"
+#include "game/frame/kodovi.h"
 #include "platform/microphone_permission.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void PanelSaDugmicima::lateUpdate() {
 }
 
 void PanelSaDugmicima::klik(ZvuciSve* zvuci) {
-    if (zvuci) zvuci->PustiZvuk(0);
+    if (zvuci) zvuci->PustiZvuk(zvuk::Klik);
 }
 
 void PanelSaDugmicima::ekran(int n) { engine().send("KontrolaEkrana", kontrolaEkrana::Op::UpaliEkran, n); }

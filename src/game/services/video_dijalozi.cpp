@@ -6,6 +6,7 @@
 #include "game/frame/sound_service.h"
 #include "game/services/android_tool.h"
 #include "game/services/nagradni_snimak.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void VideoDijalog::onDisable() {
 }
 
 void VideoDijalog::klik() {
-    if (pustiZvuk) pustiZvuk->PustiZvuk(0);
+    if (pustiZvuk) pustiZvuk->PustiZvuk(zvuk::Klik);
 }
 
 void VideoDijalog::update() {

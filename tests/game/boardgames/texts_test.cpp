@@ -42,7 +42,9 @@ TEST(BoardGameTexts, EveryLanguageFillsEveryTextAndArabicIsShaped) {
                         t->gameObject().path();
                     EXPECT_FALSE(t->text.empty()) << where;
                     EXPECT_NE(t->text, "-") << where;
-                    if (jezik.kljuc == game::kTajlandski) EXPECT_EQ(t->font, "Noto Sans Thai") << where;
+                    if (jezik.kljuc == game::kTajlandski) {
+                        EXPECT_EQ(t->font, "Noto Sans Thai") << where;
+                    }
                     if (jezik.kljuc == game::kArapski) {
                         bool oblici = false;
                         for (char32_t c : kodovi(t->text)) {

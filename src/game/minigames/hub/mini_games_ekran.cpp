@@ -9,6 +9,7 @@
 #include "game/frame/hit_test.h"
 #include "game/frame/sound_service.h"
 #include "platform/link_opener.h"
+#include "game/frame/kodovi.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ void miniGamesEkran::pomeri(float target) {
 }
 
 void miniGamesEkran::klik() {
-    if (ctrlZvuka) ctrlZvuka->PustiZvuk(0);
+    if (ctrlZvuka) ctrlZvuka->PustiZvuk(zvuk::Klik);
 }
 
 void miniGamesEkran::Zatvori() {
