@@ -165,6 +165,7 @@ void WindowMemoryOverRoomTours(benchmark::State& state) {
         WindowGame g;
         if (!g.run("tour_start.maca", state)) return;
         const double atStart = residentMiB();
+        std::fprintf(stderr, "memory at start: %.1f MiB\n", atStart);
         std::vector<std::pair<double, double>> samples;  // (minutes played, MiB)
         double played = 0;
         while (played < minutes) {
@@ -172,6 +173,8 @@ void WindowMemoryOverRoomTours(benchmark::State& state) {
             if (!g.run("tour_rooms.maca", state)) return;
             played += static_cast<double>(g.workMs.size()) / 60.0 / 60.0;
             samples.emplace_back(played, residentMiB());
+            // The curve as it goes, for a long run.
+            std::fprintf(stderr, "memory after %.2f minutes of play: %.1f MiB\n", played, samples.back().second);
         }
         state.counters["minutes_played"] = played;
         state.counters["rss_start_MiB"] = atStart;
