@@ -202,6 +202,23 @@ void DrawListRenderer::prefetch(const std::vector<engine::ArtUse>& uses) {
         return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
     });
     pipeline_.prefetch(keys);
+    showFirst_ = true;
+}
+
+void DrawListRenderer::askFirstForWhatIsShown(const engine::DrawList& list) {
+    // Biggest first suits the rooms not shown yet; what this very frame shows would otherwise
+    // wait behind them.
+    std::vector<ArtKey> keys;
+    for (const auto& pass : list.passes)
+        for (const DrawItem& it : pass.items) {
+            if (it.asset.empty() || (it.kind != DrawItem::Kind::Sprite && it.kind != DrawItem::Kind::Particle))
+                continue;
+            ArtKey k = artKey(it.asset, columnLength(it.quad, 0), columnLength(it.quad, 1));
+            if (art_.count(k) || failed_.count(k)) continue;
+            if (std::any_of(uploads_.begin(), uploads_.end(), [&k](const Upload& u) { return u.key == k; })) continue;
+            keys.push_back(std::move(k));
+        }
+    pipeline_.prefetchFirst(keys);
 }
 
 void DrawListRenderer::evictArt() {
@@ -254,6 +271,10 @@ std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float
 
 void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& list) {
     ++frame_;
+    if (showFirst_) {
+        showFirst_ = false;
+        askFirstForWhatIsShown(list);
+    }
     const float h = list.screenSize.y;
     bool first = true;
     for (const auto& pass : list.passes) {

@@ -85,6 +85,8 @@ private:
         int rows = 0;  // up so far, from the top
     };
     std::deque<Upload> uploads_;
+    bool showFirst_ = false;  // a scene's art was asked for: what its first frame shows goes first
+    void askFirstForWhatIsShown(const engine::DrawList& list);
     std::set<ArtKey> failed_;
     // The current scene's art, at the sizes it shows it at rest.
     std::map<std::string, std::vector<std::pair<int, int>>> exact_;

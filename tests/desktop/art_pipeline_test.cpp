@@ -150,6 +150,43 @@ TEST_F(ArtPipelineTest, TrimmingKeepsTheCacheUnderItsSizeNewestFirst) {
     EXPECT_TRUE(fs::exists(fs::path(cache_) / "notes.txt"));
 }
 
+// Art that takes a worker a while: many shapes at a big size.
+std::string heavySvg() {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+    for (int i = 0; i < 400; ++i)
+        svg += "<circle cx=\"" + std::to_string(i % 100) + "\" cy=\"" + std::to_string(i / 4) + "\" r=\"30\" fill=\"#" +
+            (i % 2 ? "ff8800" : "0088ff") + "\" fill-opacity=\"0.3\"/>";
+    return svg + "</svg>";
+}
+
+TEST_F(ArtPipelineTest, ArtAFrameWaitsForAndNoWorkerHasIsMadeByTheWaiterAtOnce) {
+    write("art/heavy.svg", heavySvg());
+    ArtPipeline p(root_, "", 1);
+    std::vector<ArtKey> keys;
+    for (int i = 0; i < 8; ++i) keys.push_back({"art/heavy.svg", 1200 + i, 1200});
+    p.prefetch(keys);
+    // Last in line behind seconds of work: waiting for the one worker would take all of them.
+    const auto b = p.take(keys.back(), true);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->width, keys.back().width);
+    EXPECT_EQ(p.stats().byTaker, 1u);
+    EXPECT_LE(p.stats().rasterised, 3u);
+}
+
+TEST_F(ArtPipelineTest, ArtAskedForFirstGoesAheadOfWhatWasQueued) {
+    write("art/heavy.svg", heavySvg());
+    ArtPipeline p(root_, "", 1);
+    std::vector<ArtKey> keys;
+    for (int i = 0; i < 6; ++i) keys.push_back({"art/heavy.svg", 1200 + i, 1200});
+    p.prefetch(keys);
+    p.prefetchFirst({keys.back()});
+    std::shared_ptr<ArtBitmap> b;
+    while (!(b = p.take(keys.back(), false))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Made next: at most the one the worker had begun came before it.
+    EXPECT_LE(p.stats().rasterised, 2u);
+    EXPECT_EQ(p.stats().byTaker, 0u);
+}
+
 TEST(ArtBitmapInk, FindsTheBoxOfEveryPixelWithAlphaFromTheDiskCacheToo) {
     struct Case {
         const char* name;

@@ -137,6 +137,25 @@ ArtPipeline::~ArtPipeline() {
     for (auto& t : workers_) t.join();
 }
 
+void ArtPipeline::prefetchFirst(const std::vector<ArtKey>& keys) {
+    std::size_t added = 0;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
+            auto it = entries_.find(*k);
+            if (it != entries_.end()) {
+                if (it->second.done || it->second.making) continue;
+                if (auto q = std::find(queue_.begin(), queue_.end(), *k); q != queue_.end()) queue_.erase(q);
+            } else {
+                entries_.emplace(*k, Entry{});
+            }
+            queue_.push_front(*k);
+            ++added;
+        }
+    }
+    if (added) wake_.notify_all();
+}
+
 std::string ArtPipeline::defaultCacheDir() {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/maca/art";
@@ -263,15 +282,32 @@ std::shared_ptr<ArtBitmap> ArtPipeline::take(const ArtKey& key, bool wait, std::
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         it = entries_.emplace(key, Entry{}).first;
-        if (wait) queue_.push_front(key);
-        else queue_.push_back(key);
-        wake_.notify_one();
-    } else if (!it->second.done && wait) {
-        // Needed this frame: ahead of everything only prefetched.
-        if (auto q = std::find(queue_.begin(), queue_.end(), key); q != queue_.end()) {
-            queue_.erase(q);
-            queue_.push_front(key);
+        if (!wait) {
+            queue_.push_back(key);
+            wake_.notify_one();
         }
+    } else if (!it->second.done && !it->second.making && wait) {
+        if (auto q = std::find(queue_.begin(), queue_.end(), key); q != queue_.end()) queue_.erase(q);
+    }
+    if (wait && !it->second.done && !it->second.making) {
+        // Needed this frame and no worker has it: made here at once, rather than waited for
+        // behind whatever the workers are busy with.
+        it->second.making = true;
+        ++busy_;
+        lock.unlock();
+        if (!callerSvg_) callerSvg_ = std::make_unique<SvgRasterizer>(root_);
+        std::string err;
+        std::shared_ptr<ArtBitmap> bitmap = make(key, err, *callerSvg_);
+        callerSvg_->clear();
+        lock.lock();
+        --busy_;
+        ++stats_.byTaker;
+        it = entries_.find(key);
+        it->second.done = true;
+        it->second.making = false;
+        it->second.bitmap = std::move(bitmap);
+        it->second.error = std::move(err);
+        done_.notify_all();
     }
     if (wait) done_.wait(lock, [&] { return entries_.at(key).done; });
     it = entries_.find(key);

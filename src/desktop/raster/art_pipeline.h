@@ -16,6 +16,8 @@
 
 namespace desktop {
 
+class SvgRasterizer;
+
 struct ArtKey {
     std::string path;  // under the asset root
     int width = 0, height = 0;
@@ -43,9 +45,12 @@ public:
 
     // Queues keys that are not already done or queued, behind what is queued.
     void prefetch(const std::vector<ArtKey>& keys);
-    // Hands over the bitmap of a key and forgets it. `wait` true: queues it first in line if need
-    // be and waits for it; false: nullptr unless it is done (and queues it). A failure gives
-    // nullptr with `error` set once done.
+    // The same, ahead of everything queued (what the next frame shows), in the order given.
+    void prefetchFirst(const std::vector<ArtKey>& keys);
+    // Hands over the bitmap of a key and forgets it. `wait` true: makes it on the calling thread
+    // unless a worker already has it (then waits for that); false: nullptr unless it is done
+    // (and queues it). A failure gives nullptr with `error` set once done. Only one thread
+    // takes with `wait`.
     std::shared_ptr<ArtBitmap> take(const ArtKey& key, bool wait, std::string* error = nullptr);
     // Hands over finished bitmaps (not failures) up to about `maxBytes` in all, at least one.
     std::vector<std::pair<ArtKey, std::shared_ptr<ArtBitmap>>> takeDone(std::size_t maxBytes);
@@ -58,6 +63,7 @@ public:
 
     struct Stats {
         std::size_t rasterised = 0, fromDisk = 0, failed = 0;
+        std::size_t byTaker = 0;  // of those, made by the thread that waited for them
     };
     Stats stats() const;
 
@@ -90,6 +96,7 @@ private:
     bool stopping_ = false;
     Stats stats_;
     std::vector<std::thread> workers_;
+    std::unique_ptr<SvgRasterizer> callerSvg_;  // the taking thread's, made when first needed
 };
 
 }  // namespace desktop
