@@ -411,7 +411,7 @@ def scene():
     sky = {'type': 'NeboJump', 'Visine': [0, 150, 320, 480, 640, 820], 'Boje': ['#BFE6F7', '#A9DCF7', '#F8DBBB', '#F28B82', '#8E7CC3', '#3E4C8A'],
            'Zvezde': '/Main Camera/Zvezde', 'Oblaci': '/Main Camera/Paralax/Oblaci', 'ZvezdeOd': 480, 'ZvezdeDo': 760}
     camera = obj('Main Camera', tag='MainCamera', pos=(0, 0, -10), comps=[
-        {'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#BFE6F7'},
+        {'type': 'Camera', 'orthographicSize': 5, 'minHalfWidth': 2.8, 'backgroundColor': '#BFE6F7'},
         {'type': 'Prati', 'Igrac': '/kobeGlavni', 'Paralax': 'Paralax'}, sky],
         children=[zvezde(), paralax(), hud(), pauza(), kraj()])
     objects = [

@@ -52,7 +52,7 @@ def mastermind():
     texts = [None] * 28      # XMLMastermind: the board-games table's texts, by the loader's order
     texts2 = [None] * 5      # XMLMastermind2: score, best and pause from the arcade table
 
-    cam = Obj('Main Camera', (CX, CY, -10), [{'type': 'Camera', 'orthographicSize': 10.5, 'backgroundColor': '#FCE6CC'}], tag='MainCamera')
+    cam = Obj('Main Camera', (CX, CY, -10), [{'type': 'Camera', 'orthographicSize': 10.5, 'minHalfWidth': 5.9, 'backgroundColor': '#FCE6CC'}], tag='MainCamera')
     roots.append(cam)
 
     zvuci = Obj('ZvuciMaster')
@@ -265,7 +265,7 @@ def tictactoe():
     stat_labels = [None] * 4        # a second IksOksXML: the difficulties' names on the statistics
     rtl_rows = []                   # pictures and texts read as one sentence: mirrored for Arabic
 
-    roots.append(Obj('Main Camera', (0, 0, -10), [{'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#D6F0E1'}], tag='MainCamera'))
+    roots.append(Obj('Main Camera', (0, 0, -10), [{'type': 'Camera', 'orthographicSize': 5, 'minHalfWidth': 2.8, 'backgroundColor': '#D6F0E1'}], tag='MainCamera'))
     zv = Obj('Zvuci')
     names = {'potez': 'tictactoe_mark', 'pobedio': 'tictactoe_won', 'izgubio': 'tictactoe_lost', 'dugme': 'button_click',
              'easy': 'tictactoe_level_easy', 'medium': 'tictactoe_level_medium', 'hard': 'tictactoe_level_hard'}

@@ -12,6 +12,8 @@ void Camera::describe(Describe<Camera>& d) {
     d.field("ambientLit", &Camera::ambientLit);
     d.field("viewportMin", &Camera::viewportMin);
     d.field("viewportMax", &Camera::viewportMax);
+    d.field("minHalfWidth", &Camera::minHalfWidth);
+    d.field("zoomWith", &Camera::zoomWith);
     d.custom("cullingMask", "list of layer names", [](Camera& c, const json& j, LoadContext& ctx) {
         if (!j.is_array()) ctx.fail("expected a list of layer names");
         c.cullingMask = 0;
@@ -26,14 +28,38 @@ void Camera::describe(Describe<Camera>& d) {
 
 Vec2 Camera::screenSize() const { return engine().screenSize(); }
 
-float Camera::pixelsPerUnit() const {
-    const float h = screenSize().y * (viewportMax.y - viewportMin.y);
-    return orthographicSize > 0 ? h / (2.0f * orthographicSize) : 1.0f;
+namespace {
+float unzoomedPixelsPerUnit(const Camera& c) {
+    const float h = c.screenSize().y * (c.viewportMax.y - c.viewportMin.y);
+    return c.orthographicSize > 0 ? h / (2.0f * c.orthographicSize) : 1.0f;
 }
+}  // namespace
+
+float Camera::zoom() const {
+    if (zoomWith && zoomWith != this && !zoomWith->zoomWith) return zoomWith->zoom();
+    if (minHalfWidth <= 0) return 1.0f;
+    const float halfWidth = screenSize().x * (viewportMax.x - viewportMin.x) * 0.5f / unzoomedPixelsPerUnit(*this);
+    return halfWidth < minHalfWidth ? halfWidth / minHalfWidth : 1.0f;
+}
+
+Vec2 Camera::viewMin() const {
+    if (!zoomWith) return viewportMin;
+    const float k = zoom();
+    return {0.5f + (viewportMin.x - 0.5f) * k, 0.5f + (viewportMin.y - 0.5f) * k};
+}
+
+Vec2 Camera::viewMax() const {
+    if (!zoomWith) return viewportMax;
+    const float k = zoom();
+    return {0.5f + (viewportMax.x - 0.5f) * k, 0.5f + (viewportMax.y - 0.5f) * k};
+}
+
+float Camera::pixelsPerUnit() const { return unzoomedPixelsPerUnit(*this) * zoom(); }
 
 Vec2 Camera::viewportCenter() const {
     const Vec2 scr = screenSize();
-    return {scr.x * (viewportMin.x + viewportMax.x) * 0.5f, scr.y * (viewportMin.y + viewportMax.y) * 0.5f};
+    const Vec2 mn = viewMin(), mx = viewMax();
+    return {scr.x * (mn.x + mx.x) * 0.5f, scr.y * (mn.y + mx.y) * 0.5f};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
@@ -57,8 +83,9 @@ Ray Camera::screenPointToRay(Vec2 s) const {
 
 void Camera::worldBounds(Vec2& mn, Vec2& mx) const {
     const Vec2 scr = screenSize();
-    Vec3 a = screenToWorldPoint({scr.x * viewportMin.x, scr.y * viewportMin.y, 0});
-    Vec3 b = screenToWorldPoint({scr.x * viewportMax.x, scr.y * viewportMax.y, 0});
+    const Vec2 vmn = viewMin(), vmx = viewMax();
+    Vec3 a = screenToWorldPoint({scr.x * vmn.x, scr.y * vmn.y, 0});
+    Vec3 b = screenToWorldPoint({scr.x * vmx.x, scr.y * vmx.y, 0});
     mn = {a.x, a.y};
     mx = {b.x, b.y};
 }

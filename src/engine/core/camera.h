@@ -20,12 +20,25 @@ public:
     bool clearColor = true;  // false: draws over what earlier cameras drew
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1.0f};
     bool ambientLit = true;                     // sprites it draws take the scene's ambient colour
-    Vec2 viewportMin{0, 0}, viewportMax{1, 1};  // normalised screen rectangle
+    Vec2 viewportMin{0, 0}, viewportMax{1, 1};  // normalised screen rectangle, as the scene sets it
+    // A screen narrower than this many world units either side of the centre would cut what the
+    // camera shows at its sides (panels made for the usual portrait shape): there the camera
+    // zooms out until they fit, and shows more above and below instead. 0: never.
+    float minHalfWidth = 0.0f;
+    // A window into another camera's view (a list scrolled in a panel) zooms with that camera:
+    // the same scale, and its rectangle drawn in towards the screen's centre by the same amount,
+    // so that it stays over the panel it belongs to.
+    Camera* zoomWith = nullptr;
 
     static void describe(Describe<Camera>& d);
 
     // Pixel size of the screen this camera draws on.
     Vec2 screenSize() const;
+    // 1, or less where minHalfWidth makes the camera (or the one it zooms with) zoom out.
+    float zoom() const;
+    // The normalised screen rectangle the camera draws in after its zoom.
+    Vec2 viewMin() const;
+    Vec2 viewMax() const;
     float pixelsPerUnit() const;
     // z of `screen` is the distance in front of the camera, as engines take it.
     Vec3 screenToWorldPoint(Vec3 screen) const;

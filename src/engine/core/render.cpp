@@ -264,8 +264,9 @@ void Engine::buildDrawList(DrawList& out) {
     for (std::size_t pi = 0; pi < cams.size(); ++pi) {
         Camera* cam = cams[pi];
         CameraPass& pass = out.passes[pi];
-        pass.viewportMinPx = {screen_.x * cam->viewportMin.x, screen_.y * cam->viewportMin.y};
-        pass.viewportMaxPx = {screen_.x * cam->viewportMax.x, screen_.y * cam->viewportMax.y};
+        const Vec2 vmn = cam->viewMin(), vmx = cam->viewMax();
+        pass.viewportMinPx = {screen_.x * vmn.x, screen_.y * vmn.y};
+        pass.viewportMaxPx = {screen_.x * vmx.x, screen_.y * vmx.y};
         pass.clearColor = cam->clearColor;
         pass.background = cam->backgroundColor;
         const Affine toScreen = cameraToScreen(*cam);
