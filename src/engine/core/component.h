@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour. Lifecycle order is documented in engine.h.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,13 +40,15 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
     const TypeInfo* typeInfo() const { return type_; }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The empty bodies of the three that run every frame tell the engine that
+    // this component has no such hook, and the frame stops calling it: an override never calls
+    // them.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void fixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+    virtual void update() { lacks_ |= kLacksUpdate; }
+    virtual void lateUpdate() { lacks_ |= kLacksLateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -89,7 +92,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;                       // onEnable delivered and not yet matched by onDisable
+    bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
+    static constexpr uint8_t kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
+    uint8_t lacks_ = 0;                                // the frame hooks found empty
     std::size_t slot_ = static_cast<std::size_t>(-1);  // index in the engine's component list
 };
 

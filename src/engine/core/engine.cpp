@@ -43,7 +43,7 @@ void Engine::step(double realDt) {
         time_.inFixedStep = true;
         const float keep = time_.deltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
-        forEachLive(&Component::fixedUpdate);
+        forEachLive(fixedUpdaters_, &Component::fixedUpdate, Component::kLacksFixedUpdate);
         scheduler_.resumeFixed();
         for (auto& s : systems_) s->fixedStep(time_.fixedDeltaTime);
         time_.deltaTime = keep;
@@ -52,11 +52,11 @@ void Engine::step(double realDt) {
     }
     if (steps == 10) time_.fixedTime = time_.time;
 
-    forEachLive(&Component::update);
+    forEachLive(updaters_, &Component::update, Component::kLacksUpdate);
     scheduler_.resumeFrame();
     scheduler_.runInvokes();
     for (auto& s : systems_) s->animate(time_.deltaTime);
-    forEachLive(&Component::lateUpdate);
+    forEachLive(lateUpdaters_, &Component::lateUpdate, Component::kLacksLateUpdate);
     for (auto& s : systems_) s->lateFrame(time_.deltaTime, time_.unscaledDeltaTime);
     for (std::size_t i = 0; i < particleSystems_.size(); ++i)
         if (ParticleSystem* ps = particleSystems_[i]; ps->isActiveAndEnabled()) ps->simulate(time_.deltaTime);
@@ -78,12 +78,23 @@ void Engine::step(double realDt) {
     }
 }
 
-void Engine::forEachLive(void (Component::*fn)()) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*fn)();
+void Engine::forEachLive(HookList& hooks, void (Component::*fn)(), uint8_t lack) {
+    if (hooks.epoch != componentsEpoch_) {
+        hooks.epoch = componentsEpoch_;
+        hooks.list.clear();
+        for (Component* c : components_)
+            if (c && !(c->lacks_ & lack)) hooks.list.push_back(c);
     }
+    // Components made during the pass wait for the next one, as they would in the full list.
+    bool emptyFound = false;
+    const std::size_t n = hooks.list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = hooks.list[i];
+        if (!c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        (c->*fn)();
+        emptyFound |= (c->lacks_ & lack) != 0;
+    }
+    if (emptyFound) std::erase_if(hooks.list, [lack](const Component* c) { return (c->lacks_ & lack) != 0; });
 }
 
 void Engine::startPending() {
@@ -105,6 +116,7 @@ void Engine::startPending() {
 void Engine::registerComponent(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
+    ++componentsEpoch_;
     if (dynamic_cast<SpriteRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Sprite});
     else if (dynamic_cast<TextRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Text});
     else if (dynamic_cast<LineRenderer*>(&c)) drawables_.push_back({&c, DrawableKind::Line});
@@ -124,6 +136,7 @@ void Engine::unregisterComponent(Component& c) {
         components_[c.slot_] = nullptr;
         compactNeeded_ = true;
     }
+    ++componentsEpoch_;
     c.slot_ = static_cast<std::size_t>(-1);
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
     std::erase(componentsToDestroy_, &c);

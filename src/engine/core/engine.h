@@ -253,7 +253,16 @@ private:
     void processDestroyQueue();
     void doLoadScene(const std::string& name);
     void startPending();
-    void forEachLive(void (Component::*fn)());
+    // The components that may have a frame hook, in the order they came: most have none, and
+    // the frame need not visit them. One whose hook turns out empty leaves after the pass that
+    // found it so; the list is made again after a component comes or goes.
+    struct HookList {
+        std::vector<Component*> list;
+        uint64_t epoch = ~0ull;
+    };
+    HookList fixedUpdaters_, updaters_, lateUpdaters_;
+    uint64_t componentsEpoch_ = 0;
+    void forEachLive(HookList& hooks, void (Component::*fn)(), uint8_t lack);
     uint64_t nextId() { return ++lastId_; }
     void visibility();
 

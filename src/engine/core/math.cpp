@@ -2,10 +2,26 @@
 
 namespace engine {
 
+namespace {
+// Most turns in a 2D scene are about z alone: no sine or cosine for an angle of nothing (the
+// same values theirs would be, a zero keeping its sign).
+void turn(float degrees, float& c, float& s) {
+    const float a = degrees * kDeg2Rad;
+    if (a == 0) {
+        c = 1;
+        s = a;
+        return;
+    }
+    c = std::cos(a);
+    s = std::sin(a);
+}
+}  // namespace
+
 Affine Affine::trs(Vec3 t, Vec3 e, Vec3 s) {
-    const float cx = std::cos(e.x * kDeg2Rad), sx = std::sin(e.x * kDeg2Rad);
-    const float cy = std::cos(e.y * kDeg2Rad), sy = std::sin(e.y * kDeg2Rad);
-    const float cz = std::cos(e.z * kDeg2Rad), sz = std::sin(e.z * kDeg2Rad);
+    float cx, sx, cy, sy, cz, sz;
+    turn(e.x, cx, sx);
+    turn(e.y, cy, sy);
+    turn(e.z, cz, sz);
     // R = Ry * Rx * Rz: rotate about z first, then x, then y.
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;

@@ -191,15 +191,44 @@ Affine quadOf(const SpriteRenderer& s) {
     return q;
 }
 
-bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vec3 c : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}}) {
-        Vec3 p = quad.apply(c);
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
+// Products with a matrix whose turning part is a plain scale (a camera's to the screen, a
+// sprite's quad): the sums of the full product less the terms its zeros make nothing of. For
+// a finite matrix those add exactly nothing, so the result is the full product's to the bit,
+// at half its cost; the offset column keeps every term.
+Affine scaleThen(const Affine& d, const Affine& m) {  // d * m
+    Affine r;
+    for (int i = 0; i < 3; ++i) {
+        const float k = d.m[i][i];
+        r.m[i][0] = 0.0f + k * m.m[i][0];
+        r.m[i][1] = 0.0f + k * m.m[i][1];
+        r.m[i][2] = 0.0f + k * m.m[i][2];
+        r.m[i][3] = d.m[i][3] + d.m[i][0] * m.m[0][3] + d.m[i][1] * m.m[1][3] + d.m[i][2] * m.m[2][3];
     }
+    return r;
+}
+Affine thenScale(const Affine& m, const Affine& d) {  // m * d
+    Affine r;
+    for (int i = 0; i < 3; ++i) {
+        const float a = m.m[i][0], b = m.m[i][1], c = m.m[i][2];
+        r.m[i][0] = 0.0f + a * d.m[0][0];
+        r.m[i][1] = 0.0f + b * d.m[1][1];
+        r.m[i][2] = 0.0f + c * d.m[2][2];
+        r.m[i][3] = m.m[i][3] + a * d.m[0][3] + b * d.m[1][3] + c * d.m[2][3];
+    }
+    return r;
+}
+
+bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
+    // The unit square's corners summed as apply() sums them, less its terms times nothing.
+    auto span = [&quad](int row, float& lo, float& hi) {
+        const float a = quad.m[row][0], b = quad.m[row][1], t = quad.m[row][3];
+        const float c0 = t, c1 = a + t, c2 = b + t, c3 = (a + b) + t;
+        lo = std::min(std::min(c0, c1), std::min(c2, c3));
+        hi = std::max(std::max(c0, c1), std::max(c2, c3));
+    };
+    float x0, x1, y0, y1;
+    span(0, x0, x1);
+    span(1, y0, y1);
     return x1 >= vmin.x && x0 <= vmax.x && y1 >= vmin.y && y0 <= vmax.y;
 }
 
@@ -288,7 +317,7 @@ void Engine::buildDrawList(DrawList& out) {
                     auto* s = static_cast<SpriteRenderer*>(c);
                     if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
                         continue;
-                    const Affine quad = toScreen * c->transform().worldMatrix() * quadOf(*s);
+                    const Affine quad = thenScale(scaleThen(toScreen, c->transform().worldMatrix()), quadOf(*s));
                     if (!overlaps(quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
                     // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
                     if (flattened(quad)) continue;
@@ -298,7 +327,7 @@ void Engine::buildDrawList(DrawList& out) {
                 case DrawableKind::Text: {
                     auto* t = static_cast<TextRenderer*>(c);
                     if (t->text.empty()) continue;
-                    const Affine quad = toScreen * c->transform().worldMatrix();
+                    const Affine quad = scaleThen(toScreen, c->transform().worldMatrix());
                     made(c, d.kind, 0, quad, t->sortingLayerIndex(), t->sortingOrder, quad.m[2][3]);
                     break;
                 }
@@ -419,7 +448,7 @@ void Engine::artOfScene(std::vector<ArtUse>& out) const {
             auto* s = static_cast<const SpriteRenderer*>(d.component);
             const std::string& asset = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
             if (asset.empty() || s->shape != SpriteRenderer::Shape::None) continue;
-            const Affine q = cameraToScreen(*cam) * s->transform().worldMatrix() * quadOf(*s);
+            const Affine q = thenScale(scaleThen(cameraToScreen(*cam), s->transform().worldMatrix()), quadOf(*s));
             const float w = std::hypot(q.m[0][0], q.m[1][0]), h = std::hypot(q.m[0][1], q.m[1][1]);
             if (w < 0.5f || h < 0.5f) continue;
             out.push_back({asset, w, h});
@@ -470,7 +499,7 @@ void Engine::visibility() {
                 for (const CameraView& v : views) {
                     if (!v.camera->sees(layer)) continue;
                     if (!quadKnown) {
-                        q = s->transform().worldMatrix() * quadOf(*s);
+                        q = thenScale(s->transform().worldMatrix(), quadOf(*s));
                         quadKnown = true;
                     }
                     if (overlaps(q, v.mn, v.mx)) {

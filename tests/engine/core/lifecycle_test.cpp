@@ -1,9 +1,12 @@
 // The frame order, the lifecycle of components, named messages and timed routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -457,6 +460,70 @@ TEST(ComponentDestroy, AComponentMayDestroyItselfInItsOwnUpdate) {
     e.step(1.0 / 60);
     EXPECT_TRUE(weak);  // the object stays
     (void)s;
+}
+
+// Only its update; what it makes there runs from the next frame.
+class Maker : public Component {
+public:
+    std::function<void()> once;
+    void update() override {
+        journal.push_back("maker.update");
+        if (once) std::exchange(once, nullptr)();
+    }
+};
+class Quiet : public Component {};
+
+// The frame hooks run in the order the components came, whichever of them have hooks at all,
+// as components come, go and are switched off and on among components that have none.
+TEST_F(Lifecycle, FrameHooksFollowComponentsAsTheyComeAndGo) {
+    GameObject& o = e.createObject("o");
+    e.addComponent<Quiet>(o);
+    Probe& a = probe(o, "a");
+    e.addComponent<Quiet>(o);
+    Maker& m = e.addComponent<Maker>(o);
+    e.addComponent<Quiet>(e.createObject("q"));
+    auto updates = [] {
+        std::vector<std::string> u;
+        for (auto& j : journal)
+            if (j.find("update") != std::string::npos && j.find("Update") == std::string::npos) u.push_back(j);
+        return u;
+    };
+    auto frame = [&] {
+        journal.clear();
+        e.step(1.0 / 60);
+        return updates();
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "maker.update"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "maker.update"}));
+    Probe* b = nullptr;
+    m.once = [&] {
+        GameObject& later = e.createObject("later");
+        b = &e.addComponent<Probe>(later);
+        b->tag = "b";
+        e.addComponent<Quiet>(later);
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "maker.update"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "maker.update", "b.update"}));
+    a.setEnabled(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"maker.update", "b.update"}));
+    a.setEnabled(true);
+    e.destroy(&m);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update", "b.update"}));
+    b->gameObject().setActive(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update"}));
+    b->gameObject().setActive(true);
+    e.addComponent<Quiet>(o);
+    e.destroy(&b->gameObject());
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a.update"}));
+    // Fixed and late hooks keep the same company.
+    std::vector<std::string> all;
+    for (int i = 0; i < 6; ++i) {
+        frame();
+        all.insert(all.end(), journal.begin(), journal.end());
+    }
+    EXPECT_GE(std::count(all.begin(), all.end(), "a.fixedUpdate"), 4);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "a.lateUpdate"), 6);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& j) { return j.rfind("a.", 0) != 0; }), 0);
 }
 
 }  // namespace
