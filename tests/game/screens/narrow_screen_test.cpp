@@ -61,6 +61,9 @@ void ekran(harness::TestGame& g, int n) {
 
 const std::vector<Slucaj>& slucajevi() {
     static const std::vector<Slucaj> s = {
+        {"first scene's microphone question",
+         [](harness::TestGame& g) { g.scene("prvaScena"), g.frames(2); },
+         {"/MikrofonEkranAndroid/Pozadina", "/MikrofonEkranAndroid/xDugme", "/MikrofonEkran/Pozadina"}},
         {"settings",
          [](harness::TestGame& g) { ekran(g, 7); },
          {"/Ekrani/SettingsGlavniEkran/DuugmmeClose", "/Ekrani/SettingsGlavniEkran/Pozadina"}},
