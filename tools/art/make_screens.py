@@ -61,11 +61,12 @@ SOUNDS = "/ZvuciSve:ZvuciSve"
 
 def how_to_play():
     rows = []
-    # The five needs: their icons in two rows.
-    needs = [("kitchen", -2.15, 3.15), ("bathroom", -1.7, 3.15), ("bedroom", -1.25, 3.15),
-             ("play", -1.92, 2.7), ("dressup", -1.47, 2.7)]
+    # The five needs: their icons in two rows, clear of the card's frame on the left and of the
+    # text on the right.
+    needs = [("kitchen", -2.06, 3.15), ("bathroom", -1.64, 3.15), ("bedroom", -1.22, 3.15),
+             ("play", -1.85, 2.7), ("dressup", -1.43, 2.7)]
     for n, x, y in needs:
-        rows.append(picture(f"Potreba_{n}", x, y, f"art/needs/{n}_need.svg", 0.42, 0.42))
+        rows.append(picture(f"Potreba_{n}", x, y, f"art/needs/{n}_need.svg", 0.4, 0.4))
     rows.append(text("TekstPotrebe", 0.55, 2.92, 0.24, 3.2))
     rows.append(picture("SlikaMazenje", -1.7, 1.5, "art/ui/screens/stroke.svg", 0.95, 0.95))
     rows.append(text("TekstMazenje", 0.55, 1.5, 0.24, 3.2))

@@ -128,4 +128,19 @@ TEST(NarrowScreen, HubListStaysInItsWindowAndTapsWhatItShows) {
     }
 }
 
+// The need icons of how to play sit in a cluster at the card's left: none may reach into its frame.
+TEST(NarrowScreen, HowToPlayNeedIconsStayInsideTheCardsFrame) {
+    harness::TestGame g;
+    glavna_fixture::otvori(g);
+    g.wait(0.5);
+    ekran(g, 2);
+    engine::Engine& e = g.engine();
+    const Pravougaonik karta = naEkranu(e, "/Ekrani/Ekran2/Pozadina");
+    const float okvir = 0.28f * 96;  // the frame's width in pixels at 540x960
+    for (const char* n : {"kitchen", "bathroom", "bedroom", "play", "dressup"}) {
+        const Pravougaonik r = naEkranu(e, std::string("/Ekrani/Ekran2/Potreba_") + n);
+        EXPECT_GE(r.x0, karta.x0 + okvir) << n;
+    }
+}
+
 }  // namespace
