@@ -377,6 +377,8 @@ def tictactoe():
     stat.add(Obj('Kartica', (0, -0.2, 1), [sprite(ART + 'panel_tall.svg', (5.3, 8.6), 'Default', 1)]))
     stat.add(Obj('Naslov', (0, 3.55, 0), [sprite(TT + 'stats.svg', (0.9, 0.9), 'Default', 5)]))
     ekran0.add(round_button('CloseStats', (-2.35, 4.35, -0.2), ART + 'back_arrow.svg', 0.85, 'Default', 30))
+    # The rows are spaced so that the two players' reset button sits inside the card, as the
+    # one player's does.
     cols = (0.15, 1.15, 2.15)
     head = stat.add(Obj('Zaglavlje', (0, 2.65, 0)))
     head.add(mark('x', (cols[0], 0, 0), 0.5, 5, True, 'X'))
@@ -384,25 +386,25 @@ def tictactoe():
     head.add(Obj('Nereseno', (cols[2], 0, 0), [sprite(TT + 'draw.svg', (0.5, 0.5), 'Default', 5)]))
     groups = {}
     for r, g in enumerate(('Total', 'Easy', 'Medium', 'Hard', 'Expert')):
-        y = 1.85 - r * 0.72
+        y = 1.85 - r * 0.66
         row = stat.add(Obj(g, (0, y, 0)))
         if g == 'Total':
             row.add(Obj('Ikona', (-1.45, 0, 0), [sprite(ART + 'trophy.svg', (0.55, 0.55), 'Default', 5)]))
         else:
             stat_labels[r - 1] = row.add(Obj('Naziv', (-1.35, 0, 0), [text('', 0.3, INK, 'Default', 6, 1.9, True)]))
         groups[g] = [row.add(Obj(f'Broj{i}', (cols[i], 0, 0), [text('0', 0.36, INK, 'Default', 6, 0.9, g == 'Total')])) for i in range(3)]
-    b, lbl = pill('DugmeReset1Play', (0, -1.85, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
+    b, lbl = pill('DugmeReset1Play', (0, -1.65, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
     b.add(Obj('Ko', (0.35, 0.02, -0.01), [sprite(TT + 'one_player.svg', (0.55, 0.55), 'Default', 23)]))
     b.children.remove(lbl); lbl.parent = None
     stat.add(b)
-    head2 = stat.add(Obj('Zaglavlje2', (0, -2.75, 0)))
-    head2.add(Obj('Ikona', (-1.45, -0.72, 0), [sprite(TT + 'two_players.svg', (0.6, 0.6), 'Default', 5)]))
+    head2 = stat.add(Obj('Zaglavlje2', (0, -2.5, 0)))
+    head2.add(Obj('Ikona', (-1.45, -0.7, 0), [sprite(TT + 'two_players.svg', (0.6, 0.6), 'Default', 5)]))
     head2.add(mark('x', (cols[0], 0, 0), 0.5, 5, True, 'X'))
     head2.add(mark('o', (cols[1], 0, 0), 0.5, 5, True, 'O'))
     head2.add(Obj('Nereseno', (cols[2], 0, 0), [sprite(TT + 'draw.svg', (0.5, 0.5), 'Default', 5)]))
-    row = stat.add(Obj('TwoPlayers', (0, -3.47, 0)))
+    row = stat.add(Obj('TwoPlayers', (0, -3.2, 0)))
     groups['TwoPlayers'] = [row.add(Obj(f'Broj{i}', (cols[i], 0, 0), [text('0', 0.36, INK, 'Default', 6, 0.9)])) for i in range(3)]
-    b, lbl = pill('DugmeReset2Play', (0, -4.35, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
+    b, lbl = pill('DugmeReset2Play', (0, -3.95, -0.1), 'Default', 20, w=3.2, h=0.75, label_size=0.32, icon=TT + 'reset.svg')
     b.add(Obj('Ko', (0.35, 0.02, -0.01), [sprite(TT + 'two_players.svg', (0.55, 0.55), 'Default', 23)]))
     b.children.remove(lbl); lbl.parent = None
     ekran0.add(b)

@@ -143,4 +143,21 @@ TEST(NarrowScreen, HowToPlayNeedIconsStayInsideTheCardsFrame) {
     }
 }
 
+// Both reset buttons of the tic-tac-toe statistics belong to the card: neither may hang over its edge.
+TEST(NarrowScreen, TicTacToeResetButtonsSitInsideTheStatisticsCard) {
+    harness::TestGame g;
+    g.scene("8IksOks");
+    g.frames(2);
+    g.tap("Stats");
+    g.frames(2);
+    engine::Engine& e = g.engine();
+    const Pravougaonik karta = naEkranu(e, "/GLAVNI/Ekran0/Statistika/Kartica");
+    const float okvir = 0.1f * 96;
+    for (const char* n : {"DugmeReset1Play", "DugmeReset2Play"}) {
+        const Pravougaonik r = naEkranu(e, n);
+        EXPECT_GE(r.y0, karta.y0 + okvir) << n;
+        EXPECT_LE(r.y1, karta.y1 - okvir) << n;
+    }
+}
+
 }  // namespace
