@@ -376,9 +376,10 @@ def tutorial():
     kids.append(obj('Obicna', pos=(0, -4.2), children=[obj('PlatformaDete', comps=[PLATE_BOX], children=plate_pic('obicna'))]))
     kids.append(obj('TablaUpravljanje', pos=(0.2, -0.6), comps=[sprite('tabla_upravljanje', (2.6, 1.5), 'IzaSvega', 2)]))
     kids.append(obj('TablaPomoci', pos=(-0.2, 6.4), comps=[sprite('tabla_pomoci', (2.6, 1.5), 'IzaSvega', 2)]))
+    # The instructions are read over the staircase's platforms (which cross them) and under the cat.
     natpis = lambda n, y, t: obj(n, pos=(0, y), comps=[{'type': 'TextRenderer', 'text': t, 'fontSize': 0.34, 'bold': True,
-                                                        'color': '#4A2E2A', 'maxWidth': 4.6, 'sortingLayer': 'IzaSvega', 'sortingOrder': 3}])
-    kids += [natpis('TekstKretanje', 0.75, 'Touch left or right\nto move.'),
+                                                        'color': '#4A2E2A', 'maxWidth': 4.6, 'sortingLayer': 'Default', 'sortingOrder': 6}])
+    kids += [natpis('TekstKretanje', 0.52, 'Touch left or right\nto move.'),
              natpis('TekstSkakanje', 2.6, 'Bounce on the platforms\nand climb up high!'),
              natpis('TekstPomoci', 7.8, 'Springs and rockets\nhelp you fly higher!'),
              natpis('TekstMonsteri', 10.2, 'Watch out for monsters!')]

@@ -160,4 +160,43 @@ TEST(NarrowScreen, TicTacToeResetButtonsSitInsideTheStatisticsCard) {
     }
 }
 
+// The jump game's first-run instructions are crossed by the staircase's platforms: the words are
+// drawn over every platform and pickup there (the sign boards stay behind), and under the cat who
+// bounces through them.
+TEST(NarrowScreen, JumpInstructionsReadOverThePlatformsUnderTheCat) {
+    harness::TestGame g;
+    g.scene("jump");
+    g.frames(2);
+    engine::Engine& e = g.engine();
+    auto kljuc = [](const engine::Renderer& r) { return std::pair{r.sortingLayerIndex(), r.sortingOrder}; };
+    engine::GameObject* tut = e.findIncludingInactive("Tutorijal");
+    ASSERT_NE(tut, nullptr);
+    std::vector<engine::Renderer*> tekstovi, slike;
+    std::function<void(engine::GameObject&)> skupi = [&](engine::GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* r = dynamic_cast<engine::Renderer*>(c.get()))
+                (dynamic_cast<engine::TextRenderer*>(r) ? tekstovi : slike).push_back(r);
+        for (auto& ch : o.children()) skupi(*ch);
+    };
+    skupi(*tut);
+    ASSERT_FALSE(tekstovi.empty());
+    auto* macka = e.findIncludingInactive("kobeGlavni");
+    ASSERT_NE(macka, nullptr);
+    std::vector<engine::Renderer*> mackine;
+    std::function<void(engine::GameObject&)> skupiMacku = [&](engine::GameObject& o) {
+        for (auto& c : o.components())
+            if (auto* r = dynamic_cast<engine::Renderer*>(c.get())) mackine.push_back(r);
+        for (auto& ch : o.children()) skupiMacku(*ch);
+    };
+    skupiMacku(*macka);
+    ASSERT_FALSE(mackine.empty());
+    for (engine::Renderer* t : tekstovi) {
+        for (engine::Renderer* s : slike)
+            if (s->sortingLayer != "IzaSvega") EXPECT_GT(kljuc(*t), kljuc(*s)) << t->gameObject().name();
+        for (engine::Renderer* m : mackine)  // what she trails behind the world is not her
+            if (m->sortingLayer != "IzaSvega" && m->sortingLayer != "Zadnji")
+                EXPECT_LT(kljuc(*t), kljuc(*m)) << t->gameObject().name();
+    }
+}
+
 }  // namespace
