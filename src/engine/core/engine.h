@@ -345,6 +345,10 @@ private:
     };
     std::vector<DrawKey> drawKeys_;
     std::vector<DrawMade> drawMade_;
+    struct SortMemo {
+        std::vector<DrawKey> made, sorted;  // a pass's keys as made last frame, and sorted
+    };
+    std::vector<SortMemo> sortMemo_;
     // The cameras' view rectangles at the last visibility test, and a count that rises when
     // they change.
     struct CameraView {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/engine.h"
 
@@ -360,12 +361,24 @@ void Engine::buildDrawList(DrawList& out) {
                 case DrawableKind::OtherRenderer: break;
             }
         }
-        std::stable_sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (std::fabs(a.depth - b.depth) > 1e-4f) return a.depth > b.depth;  // farther first
-            return a.index < b.index;  // then as made: seq rises with the index
-        });
+        // The same keys as this pass had last frame sort the same way: a still scene sorts once.
+        if (sortMemo_.size() <= pi) sortMemo_.resize(pi + 1);
+        SortMemo& memo = sortMemo_[pi];
+        auto same = [](const DrawKey& a, const DrawKey& b) {
+            return a.layer == b.layer && a.order == b.order && std::memcmp(&a.depth, &b.depth, sizeof a.depth) == 0;
+        };
+        if (std::equal(drawKeys_.begin(), drawKeys_.end(), memo.made.begin(), memo.made.end(), same)) {
+            drawKeys_ = memo.sorted;
+        } else {
+            memo.made = drawKeys_;
+            std::stable_sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
+                if (a.layer != b.layer) return a.layer < b.layer;
+                if (a.order != b.order) return a.order < b.order;
+                if (std::fabs(a.depth - b.depth) > 1e-4f) return a.depth > b.depth;  // farther first
+                return a.index < b.index;  // then as made: seq rises with the index
+            });
+            memo.sorted = drawKeys_;
+        }
         const std::size_t n = drawKeys_.size();
         pass.items.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
