@@ -46,6 +46,18 @@ std::vector<float> joinLoop(const std::vector<float>& steady, const std::vector<
     return out;
 }
 
+// Every layer's voices, and where the last of them ends.
+std::vector<LayerVoices> voicesOfAll(const Recipe& recipe, double& end) {
+    std::vector<LayerVoices> layers;
+    end = 0.0;
+    for (size_t i = 0; i < recipe.layers.size(); ++i) {
+        LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
+        for (const Voice& v : lv.voices) end = std::max(end, v.start + v.length(*lv.layer));
+        layers.push_back(std::move(lv));
+    }
+    return layers;
+}
+
 double workOf(const std::vector<LayerVoices>& layers, double length, double end, int rate) {
     double work = std::max(length, end) * rate;
     for (const LayerVoices& lv : layers)
@@ -56,25 +68,15 @@ double workOf(const std::vector<LayerVoices>& layers, double length, double end,
 }  // namespace
 
 double recipeWork(const Recipe& recipe) {
-    std::vector<LayerVoices> layers;
     double end = 0.0;
-    for (size_t i = 0; i < recipe.layers.size(); ++i) {
-        LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
-        for (const Voice& v : lv.voices) end = std::max(end, v.start + v.length(*lv.layer));
-        layers.push_back(std::move(lv));
-    }
+    const std::vector<LayerVoices> layers = voicesOfAll(recipe, end);
     return workOf(layers, recipe.length.value_or(end), end, recipe.sampleRate);
 }
 
 AudioClip renderRecipe(const Recipe& recipe, const std::string& name) {
     const int rate = recipe.sampleRate;
-    std::vector<LayerVoices> layers;
     double end = 0.0;
-    for (size_t i = 0; i < recipe.layers.size(); ++i) {
-        LayerVoices lv{&recipe.layers[i], voicesOf(recipe.layers[i], recipe.seed, i)};
-        for (const Voice& v : lv.voices) end = std::max(end, v.start + v.length(*lv.layer));
-        layers.push_back(std::move(lv));
-    }
+    std::vector<LayerVoices> layers = voicesOfAll(recipe, end);
     const double length = recipe.length.value_or(end);
     // Each field can be legal and the whole still hours of work (192 kHz, 600 s, a layer
     // repeated 10,000 times): the samples to compute are counted before any is.
