@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev
   fonts-noto-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  libvorbis-dev libopenal-dev libx11-dev libxext-dev
+  libvorbis-dev libopenal-dev libx11-dev libxext-dev libgl-dev
   xvfb xauth sox librsvg2-bin libnotify-bin python3 espeak-ng openbox xdotool
   desktop-file-utils appstream dpkg-dev file clang-format
 )

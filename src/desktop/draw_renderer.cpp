@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <SFML/OpenGL.hpp>
 #include <cstdio>
 
 namespace desktop {
@@ -75,6 +76,7 @@ std::unique_ptr<DrawListRenderer::ArtTexture> DrawListRenderer::makeTexture(cons
     auto tex = std::make_unique<ArtTexture>();
     if (!tex->texture.create(static_cast<unsigned>(b.width), static_cast<unsigned>(b.height))) return nullptr;
     tex->texture.setSmooth(true);
+    tex->id = ++textureIds_;
     tex->opaque = b.opaque;
     tex->inkX0 = b.inkX0;
     tex->inkY0 = b.inkY0;
@@ -270,14 +272,146 @@ std::size_t DrawListRenderer::firstVisible(const engine::CameraPass& pass, float
 }
 
 void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& list) {
+    render(target, list, /*tracked=*/false, /*lastFrameKept=*/false);
+}
+
+void DrawListRenderer::drawKept(sf::RenderTarget& target, const engine::DrawList& list, bool lastFrameKept) {
+    render(target, list, /*tracked=*/true, lastFrameKept);
+}
+
+void DrawListRenderer::prepare(const engine::DrawList& list, float h) {
+    const sf::Color black = sf::Color::Black;
+    prepared_.resize(list.passes.size());
+    now_.width = static_cast<int>(std::lround(list.screenSize.x));
+    now_.height = static_cast<int>(std::lround(h));
+    now_.passes.resize(list.passes.size());
+    for (std::size_t p = 0; p < list.passes.size(); ++p) {
+        const engine::CameraPass& pass = list.passes[p];
+        PreparedPass& out = prepared_[p];
+        out.first = firstVisible(pass, h);
+        out.items.resize(pass.items.size() - out.first);
+        const PixelRect viewport = enclosing(pass.viewportMinPx.x, h - pass.viewportMaxPx.y, pass.viewportMaxPx.x,
+                                             h - pass.viewportMinPx.y, 0);
+        LookHash passLook;
+        passLook.add(pass.viewportMinPx).add(pass.viewportMaxPx).add(pass.clearColor).add(out.first);
+        passLook.add(pass.clearColor ? toSf(pass.background) : black);
+        PassLooks& looks = now_.passes[p];
+        looks.look = passLook.h;
+        looks.items.resize(out.items.size());
+        for (std::size_t i = 0; i < out.items.size(); ++i) {
+            const DrawItem& it = pass.items[out.first + i];
+            Prepared& pr = out.items[i];
+            pr = Prepared{};
+            LookHash look;
+            look.add(it.kind).add(it.quad).add(it.shape).add(it.color).add(it.hasCutoff);
+            if (it.hasCutoff) look.add(it.cutoff);
+            float x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // empty: nothing on screen
+            auto cover = [&](sf::Vector2f q) {
+                if (x1 < x0) {
+                    x0 = x1 = q.x;
+                    y0 = y1 = q.y;
+                }
+                x0 = std::min(x0, q.x);
+                x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y);
+                y1 = std::max(y1, q.y);
+            };
+            switch (it.kind) {
+                case DrawItem::Kind::Particle:
+                    if (it.asset.empty()) {
+                        const float r = columnLength(it.quad, 0) * 0.5f;
+                        const sf::Vector2f c = flip(it.quad.apply({0.5f, 0.5f, 0}), h);
+                        cover({c.x - r, c.y - r});
+                        cover({c.x + r, c.y + r});
+                        break;
+                    }
+                    [[fallthrough]];
+                case DrawItem::Kind::Sprite:
+                    if (spriteQuad(it, h, pr)) {
+                        for (const sf::Vertex& v : pr.quad) cover(v.position);
+                        look.add(pr.art->id);
+                    }
+                    break;
+                case DrawItem::Kind::Shape:
+                    for (float u : {0.0f, 1.0f})
+                        for (float v : {0.0f, 1.0f}) cover(flip(it.quad.apply({u, v, 0}), h));
+                    look.add(it.cornerRadiusPx);
+                    break;
+                case DrawItem::Kind::Text:
+                    pr.text = textTexture(it);
+                    if (pr.text->texture.getSize().x > 0) {
+                        const sf::FloatRect b = textSprite(it, *pr.text, h).getGlobalBounds();
+                        cover({b.left, b.top});
+                        cover({b.left + b.width, b.top + b.height});
+                    }
+                    look.add(pr.text->id).add(it.anchor);
+                    break;
+                case DrawItem::Kind::Line: {
+                    const float half = std::max(0.5f, it.pixelSize * 0.5f);
+                    for (const engine::Vec2& q : it.points) {
+                        cover({q.x - half, h - q.y - half});
+                        cover({q.x + half, h - q.y + half});
+                    }
+                    look.add(it.pixelSize);
+                    for (const engine::Vec2& q : it.points) look.add(q);
+                    break;
+                }
+            }
+            pr.box = enclosing(x0, y0, x1, y1, 1).clipped(viewport);
+            looks.items[i] = {look.h, pr.box};
+        }
+    }
+}
+
+void DrawListRenderer::render(sf::RenderTarget& target, const engine::DrawList& list, bool tracked,
+                              bool lastFrameKept) {
     ++frame_;
     if (showFirst_) {
         showFirst_ = false;
         askFirstForWhatIsShown(list);
     }
     const float h = list.screenSize.y;
+    prepare(list, h);
+    const sf::Vector2u size = target.getSize();
+    const PixelRect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    // A list for another size than the target's is drawn whole and not followed.
+    const bool fits = now_.width == whole.x1 && now_.height == whole.y1;
+    std::vector<PixelRect> areas{whole};
+    if (tracked && fits && lastFrameKept && haveLast_) areas = changedAreas(last_, now_);
+    lastAreas_ = areas;
+    const bool clip = !(areas.size() == 1 && areas[0] == whole);
+    for (const PixelRect& area : areas) {
+        if (clip) {
+            // What is outside the area is last frame's, and stays.
+            (void)target.setActive(true);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x0, whole.y1 - area.y1, area.x1 - area.x0, area.y1 - area.y0);
+        }
+        drawPasses(target, list, h, clip ? &area : nullptr);
+    }
+    if (clip) {
+        (void)target.setActive(true);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (tracked) {
+        if (fits) std::swap(last_, now_);
+        haveLast_ = fits;
+    }
+    // Art made ahead becomes textures a little each frame, so that opening a room finds its
+    // picture already uploaded.
+    uploadSome(kUploadPerFrame);
+    // Texts not drawn for a few seconds give their textures back.
+    if (frame_ % 120 == 0) {
+        std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > 300; });
+        evictArt();
+    }
+}
+
+void DrawListRenderer::drawPasses(sf::RenderTarget& target, const engine::DrawList& list, float h,
+                                  const PixelRect* area) {
     bool first = true;
-    for (const auto& pass : list.passes) {
+    for (std::size_t p = 0; p < list.passes.size(); ++p) {
+        const engine::CameraPass& pass = list.passes[p];
         if (pass.clearColor) {
             if (first) target.clear(toSf(pass.background));
             else {
@@ -306,66 +440,71 @@ void DrawListRenderer::draw(sf::RenderTarget& target, const engine::DrawList& li
             clipped.setViewport({px.left / w, px.top / h, px.width / w, px.height / h});
             target.setView(clipped);
         }
-        for (std::size_t i = firstVisible(pass, h); i < pass.items.size(); ++i) {
-            const DrawItem& it = pass.items[i];
+        const PreparedPass& prepared = prepared_[p];
+        for (std::size_t i = 0; i < prepared.items.size(); ++i) {
+            const Prepared& pr = prepared.items[i];
+            if (pr.box.empty() || (area && !pr.box.intersects(*area))) continue;
+            const DrawItem& it = pass.items[prepared.first + i];
             switch (it.kind) {
-                case DrawItem::Kind::Sprite: sprite(target, it, h); break;
+                case DrawItem::Kind::Sprite: sprite(target, pr); break;
                 case DrawItem::Kind::Shape: shape(target, it, h); break;
-                case DrawItem::Kind::Text: text(target, it, h); break;
+                case DrawItem::Kind::Text: text(target, it, *pr.text, h); break;
                 case DrawItem::Kind::Line: line(target, it, h); break;
-                case DrawItem::Kind::Particle: particle(target, it, h); break;
+                case DrawItem::Kind::Particle:
+                    if (it.asset.empty()) particle(target, it, h);
+                    else sprite(target, pr);
+                    break;
             }
         }
         if (part) target.setView(whole);
     }
     if (first) target.clear(sf::Color::Black);
-    // Art made ahead becomes textures a little each frame, so that opening a room finds its
-    // picture already uploaded.
-    uploadSome(kUploadPerFrame);
-    // Texts not drawn for a few seconds give their textures back.
-    if (frame_ % 120 == 0) {
-        std::erase_if(textTextures_, [this](const auto& kv) { return frame_ - kv.second->lastUsed > 300; });
-        evictArt();
-    }
 }
 
-void DrawListRenderer::sprite(sf::RenderTarget& t, const DrawItem& it, float h) {
-    if (it.asset.empty()) return;
+bool DrawListRenderer::spriteQuad(const DrawItem& it, float h, Prepared& out) {
+    if (it.asset.empty()) return false;
     const ArtKey key = artKey(it.asset, columnLength(it.quad, 0), columnLength(it.quad, 1));
     ArtTexture* art = const_cast<ArtTexture*>(svgTexture(it.asset, key.width, key.height));
-    if (!art) return;
+    if (!art) return false;
     const float top = it.hasCutoff ? std::clamp(1.0f - it.cutoff, 0.0f, 1.0f) : 1.0f;
-    if (top <= 0) return;
-    // Texel for pixel (the texture's own size, upright, on whole pixels) filtering changes
-    // nothing, since every pixel centre falls on a texel centre: it is switched off there.
-    const bool smooth = !(wholeView_ && top >= 1.0f && texelForPixel(it.quad, art->texture.getSize()));
-    if (smooth != art->smooth) {
-        art->texture.setSmooth(smooth);
-        art->smooth = smooth;
-    }
-    const sf::Texture* tex = &art->texture;
-    const sf::Color col = premultipliedTint(it.color);
-    const float tw = static_cast<float>(tex->getSize().x), th = static_cast<float>(tex->getSize().y);
+    if (top <= 0) return false;
+    const float tw = static_cast<float>(art->texture.getSize().x), th = static_cast<float>(art->texture.getSize().y);
     // Only the part of the quad where the art has ink, and a texel round it that filtering
     // reaches into: the transparent rest would add nothing to the picture, at full cost.
-    if (art->inkX1 <= art->inkX0) return;
+    if (art->inkX1 <= art->inkX0) return false;
     const float u0 = std::max(0.0f, static_cast<float>(art->inkX0 - 1) / tw);
     const float u1 = std::min(1.0f, static_cast<float>(art->inkX1 + 1) / tw);
     const float v0 = std::max(0.0f, 1.0f - static_cast<float>(art->inkY1 + 1) / th);
     const float v1 = std::min(top, 1.0f - static_cast<float>(art->inkY0 - 1) / th);
-    if (v1 <= v0) return;
-    sf::Vertex v[4];
+    if (v1 <= v0) return false;
+    const sf::Color col = premultipliedTint(it.color);
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
-        v[i].position = flip(it.quad.apply({us[i], vs[i], 0}), h);
-        v[i].texCoords = {us[i] * tw, (1.0f - vs[i]) * th};
-        v[i].color = col;
+        out.quad[i].position = flip(it.quad.apply({us[i], vs[i], 0}), h);
+        out.quad[i].texCoords = {us[i] * tw, (1.0f - vs[i]) * th};
+        out.quad[i].color = col;
+    }
+    out.art = art;
+    // Texel for pixel (the texture's own size, upright, on whole pixels) filtering changes
+    // nothing, since every pixel centre falls on a texel centre: it is switched off there.
+    out.smooth = !(top >= 1.0f && texelForPixel(it.quad, art->texture.getSize()));
+    // Opaque art at full alpha covers what is behind it exactly: no blending to pay for.
+    out.opaque = art->opaque && col.a == 255 && top >= 1.0f;
+    return true;
+}
+
+void DrawListRenderer::sprite(sf::RenderTarget& t, const Prepared& pr) {
+    ArtTexture* art = pr.art;
+    if (!art) return;
+    const bool smooth = pr.smooth || !wholeView_;
+    if (smooth != art->smooth) {
+        art->texture.setSmooth(smooth);
+        art->smooth = smooth;
     }
     sf::RenderStates rs;
-    rs.texture = tex;
-    // Opaque art at full alpha covers what is behind it exactly: no blending to pay for.
-    rs.blendMode = art->opaque && col.a == 255 && top >= 1.0f ? sf::BlendNone : kPremultiplied;
-    t.draw(v, 4, sf::Quads, rs);
+    rs.texture = &art->texture;
+    rs.blendMode = pr.opaque ? sf::BlendNone : kPremultiplied;
+    t.draw(pr.quad, 4, sf::Quads, rs);
 }
 
 void DrawListRenderer::shape(sf::RenderTarget& t, const DrawItem& it, float h) {
@@ -402,7 +541,7 @@ void DrawListRenderer::shape(sf::RenderTarget& t, const DrawItem& it, float h) {
     t.draw(fan.data(), fan.size(), sf::TriangleFan);
 }
 
-void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
+DrawListRenderer::TextTexture* DrawListRenderer::textTexture(const DrawItem& it) {
     TextStyle style;
     style.sizePx = std::max(1.0f, std::round(it.pixelSize * 0.8f));  // line height -> em size
     style.align = it.alignment == engine::TextAlign::Left ? TextAlign::Left
@@ -416,6 +555,7 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
     if (!entry) {
         const RenderedText& r = text_.render(it.asset, style);
         entry = std::make_unique<TextTexture>();
+        entry->id = ++textureIds_;
         entry->metrics = r.metrics;
         if (r.bitmap.width > 0 && r.bitmap.height > 0) {
             entry->texture.create(static_cast<unsigned>(r.bitmap.width), static_cast<unsigned>(r.bitmap.height));
@@ -424,17 +564,25 @@ void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, float h) {
         }
     }
     entry->lastUsed = frame_;
-    if (entry->texture.getSize().x == 0) return;
+    return entry.get();
+}
+
+sf::Sprite DrawListRenderer::textSprite(const DrawItem& it, const TextTexture& entry, float h) {
     const TextAnchor anchor = static_cast<TextAnchor>(static_cast<int>(it.anchor));
-    const engine::Vec2 off = bitmapOffset(entry->metrics, anchor);
+    const engine::Vec2 off = bitmapOffset(entry.metrics, anchor);
     const sf::Vector2f origin = flip(it.quad.apply({0, 0, 0}), h);
     const float angle = -std::atan2(it.quad.m[1][0], it.quad.m[0][0]) * 180.0f / engine::kPi;
-    sf::Sprite s(entry->texture);
+    sf::Sprite s(entry.texture);
     s.setOrigin(-off.x, -off.y);
     s.setPosition(origin);
     s.setRotation(angle);
     s.setColor(premultipliedTint(it.color));
-    t.draw(s, sf::RenderStates(kPremultiplied));
+    return s;
+}
+
+void DrawListRenderer::text(sf::RenderTarget& t, const DrawItem& it, const TextTexture& entry, float h) {
+    if (entry.texture.getSize().x == 0) return;
+    t.draw(textSprite(it, entry, h), sf::RenderStates(kPremultiplied));
 }
 
 void DrawListRenderer::line(sf::RenderTarget& t, const DrawItem& it, float h) {
@@ -456,10 +604,6 @@ void DrawListRenderer::line(sf::RenderTarget& t, const DrawItem& it, float h) {
 }
 
 void DrawListRenderer::particle(sf::RenderTarget& t, const DrawItem& it, float h) {
-    if (!it.asset.empty()) {
-        sprite(t, it, h);
-        return;
-    }
     const float size = columnLength(it.quad, 0);
     sf::CircleShape c(size * 0.5f, 12);
     const sf::Vector2f p = flip(it.quad.apply({0.5f, 0.5f, 0}), h);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/damage.h"
 #include "desktop/raster/art_pipeline.h"
 #include "desktop/raster/svg_raster.h"
 #include "desktop/raster/text_raster.h"
@@ -22,7 +23,14 @@ public:
     // `artCacheDir` empty: art is not cached on disk.
     DrawListRenderer(std::string assetRoot, std::vector<std::string> fonts,
                      std::string artCacheDir = ArtPipeline::defaultCacheDir());
+    // Draws the whole list.
     void draw(sf::RenderTarget& target, const engine::DrawList& list);
+    // Draws into the target that shows the game (the window), which this renderer alone draws
+    // into. With `lastFrameKept` (the target still holds the last frame drawn here) only the
+    // places where something changed are drawn again; else all of it.
+    void drawKept(sf::RenderTarget& target, const engine::DrawList& list, bool lastFrameKept);
+    // Where the last kept draw drew (the whole target, some rectangles, or nothing at all).
+    const std::vector<PixelRect>& lastAreas() const { return lastAreas_; }
     // Finds and opens the fonts before the first text needs them; safe on another thread as long
     // as nothing draws meanwhile.
     void warmUp();
@@ -47,23 +55,45 @@ public:
 private:
     struct TextTexture {
         sf::Texture texture;
+        uint64_t id = 0;  // never reused: a new texture is a new look
         TextMetrics metrics;
         int64_t lastUsed = 0;
     };
     struct ArtTexture {
         sf::Texture texture;
+        uint64_t id = 0;
         bool opaque = false;
         bool smooth = true;                              // filtered; off while drawn texel for pixel
         int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;  // as in ArtBitmap
         std::size_t bytes = 0;
         int64_t lastUsed = 0;
     };
-    void sprite(sf::RenderTarget& t, const engine::DrawItem& it, float h);
+    // An item of this frame with what drawing it needs, found once for both the comparison
+    // with the last frame and the drawing.
+    struct Prepared {
+        ArtTexture* art = nullptr;  // sprites and particles with art
+        TextTexture* text = nullptr;
+        sf::Vertex quad[4];
+        bool smooth = true, opaque = false;
+        PixelRect box;  // where its pixels can fall; empty when it draws nothing
+    };
+    struct PreparedPass {
+        std::size_t first = 0;  // items before it are hidden behind a full-window picture
+        std::vector<Prepared> items;
+    };
+    void render(sf::RenderTarget& target, const engine::DrawList& list, bool tracked, bool lastFrameKept);
+    void prepare(const engine::DrawList& list, float h);
+    // Draws every pass; with `area`, only the items that reach into it.
+    void drawPasses(sf::RenderTarget& target, const engine::DrawList& list, float h, const PixelRect* area);
+    bool spriteQuad(const engine::DrawItem& it, float h, Prepared& out);
+    void sprite(sf::RenderTarget& t, const Prepared& pr);
+    TextTexture* textTexture(const engine::DrawItem& it);
+    static sf::Sprite textSprite(const engine::DrawItem& it, const TextTexture& entry, float h);
     // The first item of a pass that is drawn: the last one that hides the whole viewport.
     std::size_t firstVisible(const engine::CameraPass& pass, float h);
     void evictArt();
     void shape(sf::RenderTarget& t, const engine::DrawItem& it, float h);
-    void text(sf::RenderTarget& t, const engine::DrawItem& it, float h);
+    void text(sf::RenderTarget& t, const engine::DrawItem& it, const TextTexture& entry, float h);
     void line(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     void particle(sf::RenderTarget& t, const engine::DrawItem& it, float h);
     const ArtTexture* svgTexture(const std::string& asset, int w, int hgt);
@@ -94,6 +124,11 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TextTexture>> textTextures_;
     std::unordered_map<std::string, bool> reported_;
     int64_t frame_ = 0;
+    uint64_t textureIds_ = 0;
+    std::vector<PreparedPass> prepared_;
+    FrameLooks last_, now_;  // what the kept target shows, and this frame
+    bool haveLast_ = false;
+    std::vector<PixelRect> lastAreas_;
     bool wholeView_ = true;  // the pass draws into the whole target, pixel for pixel
 };
 

@@ -1,9 +1,13 @@
 #include "desktop/window.h"
 
 #include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -21,6 +25,16 @@ struct Window::Impl {
     Bitmap icon;  // the cat's face for the task bar, rasterised once
     std::string prefetchedScene;
     engine::Vec2 prefetchedSize{};
+    // On a software renderer every pixel drawn costs the CPU. There the frame is not swapped
+    // but copied from the back buffer to the window where it changed, which leaves the back
+    // buffer as it was: the next frame draws only what changed in it.
+    void (*copyRect)(Display*, GLXDrawable, int, int, int, int) = nullptr;  // null: swap whole frames
+    bool lastFrameKept = false;  // the back buffer holds the last frame drawn
+    bool showWhole = true;       // the window needs every pixel again
+    Display* events = nullptr;   // our own connection, for hearing that the window needs its pixels
+    ~Impl() {
+        if (events) XCloseDisplay(events);
+    }
 };
 
 namespace {
@@ -98,6 +112,33 @@ void Window::create() {
     applyIcon();
     impl_->window.setVerticalSyncEnabled(true);
     impl_->window.setKeyRepeatEnabled(false);
+    Impl& m = *impl_;
+    (void)m.window.setActive(true);
+    m.copyRect = nullptr;
+    m.lastFrameKept = false;
+    m.showWhole = true;
+    if (isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
+        Display* dpy = glXGetCurrentDisplay();
+        const char* ext = dpy ? glXQueryExtensionsString(dpy, DefaultScreen(dpy)) : nullptr;
+        if (ext && std::strstr(ext, "GLX_MESA_copy_sub_buffer"))
+            m.copyRect = reinterpret_cast<void (*)(Display*, GLXDrawable, int, int, int, int)>(
+                glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+    }
+    if (m.copyRect) {
+        if (!m.events) m.events = XOpenDisplay(nullptr);
+        if (m.events) {
+            XSelectInput(m.events, static_cast<::Window>(m.window.getSystemHandle()),
+                         ExposureMask | StructureNotifyMask);
+            XFlush(m.events);
+        }
+    }
+}
+
+bool Window::isSoftwareRenderer(const char* name) {
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
 }
 
 void Window::applyIcon() {
@@ -161,6 +202,7 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
             case sf::Event::Resized: {
                 sf::FloatRect area(0, 0, static_cast<float>(ev.size.width), static_cast<float>(ev.size.height));
                 impl_->window.setView(sf::View(area));
+                impl_->lastFrameKept = false;  // a new back buffer
                 if (!impl_->fullscreen)
                     impl_->windowedSize = {static_cast<float>(ev.size.width), static_cast<float>(ev.size.height)};
                 if (cb.resized) cb.resized(size());
@@ -207,7 +249,9 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
     }
 }
 
-void Window::draw(const engine::DrawList& list) { impl_->renderer->draw(impl_->window, list); }
+void Window::draw(const engine::DrawList& list) {
+    impl_->renderer->drawKept(impl_->window, list, impl_->lastFrameKept);
+}
 
 void Window::prefetchArt(const engine::Engine& engine) {
     // A new scene, or the same one at another window size (its art's sizes change with it).
@@ -219,7 +263,33 @@ void Window::prefetchArt(const engine::Engine& engine) {
     impl_->renderer->prefetch(uses);
 }
 
-void Window::display() { impl_->window.display(); }
+void Window::display() {
+    Impl& m = *impl_;
+    if (!m.copyRect) {
+        m.window.display();
+        return;
+    }
+    (void)m.window.setActive(true);
+    // A part of the window shown again (uncovered, mapped, moved) needs its pixels from us:
+    // the whole back buffer goes to the window then.
+    if (m.events)
+        while (XPending(m.events) > 0) {
+            XEvent ev;
+            XNextEvent(m.events, &ev);
+            if (ev.type == Expose || ev.type == MapNotify || ev.type == ConfigureNotify) m.showWhole = true;
+        }
+    Display* dpy = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    const int h = static_cast<int>(m.window.getSize().y);
+    if (m.showWhole || !m.lastFrameKept) {
+        m.copyRect(dpy, drawable, 0, 0, static_cast<int>(m.window.getSize().x), h);
+    } else {
+        for (const PixelRect& r : m.renderer->lastAreas())
+            m.copyRect(dpy, drawable, r.x0, h - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+    }
+    m.showWhole = false;
+    m.lastFrameKept = true;
+}
 
 bool Window::saveScreenshot(const std::string& path, std::string* error) {
     sf::Texture tex;

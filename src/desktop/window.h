@@ -46,6 +46,8 @@ public:
 
     // True when a display can be opened at all.
     static bool displayAvailable();
+    // True for the GL renderers that draw on the CPU (by the name GL gives).
+    static bool isSoftwareRenderer(const char* glRendererName);
 
 private:
     void create();
