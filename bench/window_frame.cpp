@@ -66,7 +66,8 @@ struct WindowGame {
     std::ostringstream out;
     harness::ScriptRunner runner;
     std::vector<double> workMs;
-    std::vector<double> cpuMs;  // the process's CPU time in the frame: the drawing threads' too
+    std::vector<double> cpuMs;           // the process's CPU time in the frame: the drawing threads' too
+    std::vector<double> stepMs, drawMs;  // the game's step; drawing and showing the frame
     double worstStep = 0, worstAudio = 0, worstDraw = 0;
 
     static harness::HostOptions options() {
@@ -102,6 +103,8 @@ struct WindowGame {
             return std::chrono::duration<double, std::milli>(b - a).count();
         };
         workMs.push_back(ms(t0, t3));
+        stepMs.push_back(ms(t0, t1));
+        drawMs.push_back(ms(t2, t3));
         // Where the worst frames go: the game's step, the sound output, drawing.
         worstStep = std::max(worstStep, ms(t0, t1));
         worstAudio = std::max(worstAudio, ms(t1, t2));
@@ -133,8 +136,15 @@ void WindowMainSceneFrames(benchmark::State& state) {
         if (!g.run("tour_start.maca", state)) return;
         g.workMs.clear();
         g.cpuMs.clear();
+        g.stepMs.clear();
+        g.drawMs.clear();
         g.driver.wait(10);
         report(state, g.workMs, g.cpuMs);
+        // Where a frame's work goes: the game's step, and drawing with showing it.
+        state.counters["step_p50_ms"] = percentile(g.stepMs, 0.5);
+        state.counters["step_p99_ms"] = percentile(g.stepMs, 0.99);
+        state.counters["draw_p50_ms"] = percentile(g.drawMs, 0.5);
+        state.counters["draw_p99_ms"] = percentile(g.drawMs, 0.99);
     }
 }
 BENCHMARK(WindowMainSceneFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -46,6 +46,45 @@ void DrawListRenderer::warmUp() {
     text_.render("Maca 35%", style);
 }
 
+bool DrawListRenderer::warmUpShaders(sf::RenderTarget& target) {
+    // A software renderer compiles a program for each way of drawing the first time it is used
+    // (30-80 ms without its disk cache, 10 ms with it), which would land on a room's first
+    // frame. Drawn here one a frame, clipped to nothing, while the first scene shows: textures
+    // whose sides are or are not powers of two, filtered or not, blended or not, and plain
+    // colour, blended or not.
+    struct Way {
+        unsigned w, h;
+        bool smooth;
+        int blend;  // 0 none, 1 premultiplied, 2 alpha
+    };
+    static constexpr Way kWays[] = {
+        {4, 4, true, 1},  {4, 4, true, 0},  {4, 4, false, 1}, {4, 4, false, 0}, {3, 3, true, 1}, {3, 3, true, 0},
+        {3, 3, false, 1}, {3, 3, false, 0}, {4, 3, true, 1},  {4, 3, false, 1}, {3, 4, true, 1}, {3, 4, false, 1},
+        {4, 3, true, 0},  {3, 4, true, 0},  {0, 0, false, 2}, {0, 0, false, 0},
+    };
+    if (warmedUp_ >= std::size(kWays)) return true;
+    const Way& way = kWays[warmedUp_++];
+    sf::Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {static_cast<float>(i % 2), static_cast<float>(i / 2)};
+        v[i].texCoords = {static_cast<float>(i % 2) * static_cast<float>(way.w),
+                          static_cast<float>(i / 2) * static_cast<float>(way.h)};
+    }
+    sf::RenderStates rs(way.blend == 0 ? sf::BlendNone : way.blend == 1 ? kPremultiplied : sf::BlendAlpha);
+    sf::Texture tex;
+    if (way.w > 0) {
+        if (!tex.create(way.w, way.h)) return false;
+        tex.setSmooth(way.smooth);
+        rs.texture = &tex;
+    }
+    (void)target.setActive(true);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    target.draw(v, 4, sf::TriangleStrip, rs);
+    glDisable(GL_SCISSOR_TEST);
+    return warmedUp_ >= std::size(kWays);
+}
+
 int DrawListRenderer::snapSize(float px) {
     px = std::clamp(px, 1.0f, 4096.0f);
     if (px <= 32) return static_cast<int>(std::ceil(px));

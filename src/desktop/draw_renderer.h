@@ -34,6 +34,9 @@ public:
     // Finds and opens the fonts before the first text needs them; safe on another thread as long
     // as nothing draws meanwhile.
     void warmUp();
+    // Readies one more of the ways of drawing for `target` without changing a pixel of it;
+    // true once all are ready. Meant for the frames of the first scene.
+    bool warmUpShaders(sf::RenderTarget& target);
     // Starts rasterising, on the workers, the art a scene may show at the sizes it would show
     // it; what an earlier scene asked for and did not show is forgotten.
     void prefetch(const std::vector<engine::ArtUse>& uses);
@@ -125,6 +128,7 @@ private:
     std::unordered_map<std::string, bool> reported_;
     int64_t frame_ = 0;
     uint64_t textureIds_ = 0;
+    std::size_t warmedUp_ = 0;
     std::vector<PreparedPass> prepared_;
     FrameLooks last_, now_;  // what the kept target shows, and this frame
     bool haveLast_ = false;

@@ -32,6 +32,8 @@ struct Window::Impl {
     bool lastFrameKept = false;  // the back buffer holds the last frame drawn
     bool showWhole = true;       // the window needs every pixel again
     Display* events = nullptr;   // our own connection, for hearing that the window needs its pixels
+    bool warm = false;           // every way of drawing is ready
+    int framesDrawn = 0;
     ~Impl() {
         if (events) XCloseDisplay(events);
     }
@@ -250,7 +252,11 @@ void Window::pollEvents(engine::Input& input, const WindowCallbacks& cb, bool ac
 }
 
 void Window::draw(const engine::DrawList& list) {
-    impl_->renderer->drawKept(impl_->window, list, impl_->lastFrameKept);
+    Impl& m = *impl_;
+    m.renderer->drawKept(m.window, list, m.lastFrameKept);
+    // From the second frame on (the first one is waited for), one way of drawing a frame is
+    // readied until all are.
+    if (!m.warm && ++m.framesDrawn > 1) m.warm = m.renderer->warmUpShaders(m.window);
 }
 
 void Window::prefetchArt(const engine::Engine& engine) {

@@ -154,3 +154,38 @@ TEST_F(DrawRendererTest, ArtMadeAheadGoesUpInSlicesAndIsFinishedAtOnceWhenAFrame
 
 }  // namespace
 }  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// Readying the ways of drawing touches no pixel, ends, and drawing still works after it.
+TEST_F(DrawRendererTest, ReadyingTheWaysOfDrawingChangesNoPixel) {
+    if (!Window::displayAvailable()) GTEST_SKIP() << "no display";
+    DrawListRenderer r(dir_.string(), {}, "");
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(32, 32));
+    target.clear(sf::Color(10, 20, 30));
+    sf::RectangleShape box({8, 8});
+    box.setPosition(4, 4);
+    box.setFillColor(sf::Color(200, 100, 0, 128));
+    target.draw(box);
+    target.display();
+    const sf::Image before = target.getTexture().copyToImage();
+    int steps = 0;
+    while (!r.warmUpShaders(target) && steps < 100) ++steps;
+    EXPECT_LT(steps, 100);
+    EXPECT_TRUE(r.warmUpShaders(target)) << "done stays done";
+    target.display();
+    const sf::Image after = target.getTexture().copyToImage();
+    int differ = 0;
+    for (unsigned y = 0; y < 32; ++y)
+        for (unsigned x = 0; x < 32; ++x) differ += before.getPixel(x, y) != after.getPixel(x, y);
+    EXPECT_EQ(differ, 0);
+    box.setPosition(16, 16);  // and the scissor is off again
+    target.draw(box);
+    target.display();
+    EXPECT_NE(target.getTexture().copyToImage().getPixel(20, 20), after.getPixel(20, 20));
+}
+
+}  // namespace
+}  // namespace desktop
