@@ -166,6 +166,26 @@ void WindowFirstRoomVisits(benchmark::State& state) {
 }
 BENCHMARK(WindowFirstRoomVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The songs list opening and closing in the songs room: the frames where its titles change size.
+void WindowSongsListOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowGame g;
+        if (!g.run("tour_start.maca", state)) return;
+        if (!g.runner.runText("tap PlayMusicDugme\nwait 1\nexpect active PesmeSoba\n", "songs")) {
+            state.SkipWithError(("script failed: " + g.runner.error()).c_str());
+            return;
+        }
+        g.workMs.clear();
+        g.cpuMs.clear();
+        g.stepMs.clear();
+        g.drawMs.clear();
+        if (!g.run("songs_list.maca", state)) return;
+        report(state, g.workMs, g.cpuMs);
+        state.counters["draw_p99_ms"] = percentile(g.drawMs, 0.99);
+    }
+}
+BENCHMARK(WindowSongsListOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The tour again and again: resident memory after the first frame, after the first tour, at
 // the end, and how fast it still grows over the last half.
 void WindowMemoryOverRoomTours(benchmark::State& state) {
