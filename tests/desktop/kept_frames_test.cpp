@@ -147,8 +147,18 @@ TEST(KeptFrames, ThePlayedGameDrawnWhereItChangedIsTheGameDrawnWhole) {
         play(60, "the bathroom");
         ASSERT_TRUE(g.tap("DugmeSobaIgra"));
         play(60, "back in the play room");
+        // Games that scroll, throw things and count points, touched now and then.
+        for (const char* game : {"flappy", "jump", "CatSpikes", "watchOut", "foodDrop", "7Mastermind"}) {
+            g.scene(game);
+            for (int k = 0; k < 4; ++k) {
+                g.pressAt({270, 400});
+                g.frames(2);
+                g.release();
+                play(30, game);
+            }
+        }
     }
-    EXPECT_EQ(compared, 18);
+    EXPECT_EQ(compared, 18 + 6 * 8);
     EXPECT_GT(partial, frames / 2) << "most frames draw only a part";
     EXPECT_LT(drawnPixels, frames * 540L * 960 / 2) << "less than half the pixels of whole frames";
 }
