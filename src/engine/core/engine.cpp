@@ -84,17 +84,38 @@ void Engine::forEachLive(HookList& hooks, void (Component::*fn)(), uint8_t lack)
         hooks.list.clear();
         for (Component* c : components_)
             if (c && !(c->lacks_ & lack)) hooks.list.push_back(c);
+        hooks.liveEpoch = ~0ull;
+    }
+    auto runs = [](const Component* c) { return c->started_ && c->enabled_ && c->owner_->activeInHierarchy_; };
+    if (hooks.liveEpoch != liveEpoch_ || hooks.startedEpoch != startedEpoch_) {
+        hooks.liveEpoch = liveEpoch_;
+        hooks.startedEpoch = startedEpoch_;
+        hooks.live.clear();
+        for (uint32_t i = 0; i < hooks.list.size(); ++i)
+            if (runs(hooks.list[i])) hooks.live.push_back(i);
     }
     // Components made during the pass wait for the next one, as they would in the full list.
     bool emptyFound = false;
     const std::size_t n = hooks.list.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const uint64_t epoch = liveEpoch_;
+    for (uint32_t i : hooks.live) {
         Component* c = hooks.list[i];
-        if (!c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        if (!runs(c)) continue;
         (c->*fn)();
         emptyFound |= (c->lacks_ & lack) != 0;
+        if (liveEpoch_ == epoch) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            c = hooks.list[j];
+            if (!runs(c)) continue;
+            (c->*fn)();
+            emptyFound |= (c->lacks_ & lack) != 0;
+        }
+        break;
     }
-    if (emptyFound) std::erase_if(hooks.list, [lack](const Component* c) { return (c->lacks_ & lack) != 0; });
+    if (emptyFound) {
+        std::erase_if(hooks.list, [lack](const Component* c) { return (c->lacks_ & lack) != 0; });
+        hooks.liveEpoch = ~0ull;
+    }
 }
 
 void Engine::startPending() {
@@ -106,6 +127,7 @@ void Engine::startPending() {
             if (!c || c->started_ || c->slot_ == static_cast<std::size_t>(-1)) continue;
             if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
             c->started_ = true;
+            ++startedEpoch_;
             c->start();
         }
     }

@@ -256,12 +256,18 @@ private:
     // The components that may have a frame hook, in the order they came: most have none, and
     // the frame need not visit them. One whose hook turns out empty leaves after the pass that
     // found it so; the list is made again after a component comes or goes.
+    // Of those, most belong to rooms switched off: a pass runs through the ones that would run
+    // (made again after anything is switched on or off or starts), and once a hook switches
+    // something on or off, through the rest of the whole list as it stands then.
     struct HookList {
         std::vector<Component*> list;
         uint64_t epoch = ~0ull;
+        std::vector<uint32_t> live;  // indexes into list
+        uint64_t liveEpoch = ~0ull, startedEpoch = ~0ull;
     };
     HookList fixedUpdaters_, updaters_, lateUpdaters_;
     uint64_t componentsEpoch_ = 0;
+    uint64_t startedEpoch_ = 0;  // rises when a component starts
     void forEachLive(HookList& hooks, void (Component::*fn)(), uint8_t lack);
     uint64_t nextId() { return ++lastId_; }
     void visibility();
@@ -347,8 +353,24 @@ private:
     std::vector<DrawMade> drawMade_;
     struct SortMemo {
         std::vector<DrawKey> made, sorted;  // a pass's keys as made last frame, and sorted
+        // The pass's camera and view as last drawn, and a number that names them: a sprite
+        // placed under the same number is where it was.
+        const Camera* camera = nullptr;
+        Affine toScreen;
+        Vec2 viewMinPx{}, viewMaxPx{};
+        uint64_t view = 0;
     };
     std::vector<SortMemo> sortMemo_;
+    uint64_t lastView_ = 0;
+    // The sorting layers as the draw list last saw them, and a count that rises when they change.
+    std::vector<std::string> sortingLayersSeen_{"Default"};
+    uint64_t sortingLayersEpoch_ = 1;
+    int sortingLayerOf(const Renderer& r);
+    // The active cameras in drawing order, kept between frames: made again after anything is
+    // switched on or off, sorted again by depth each time.
+    uint64_t camerasEpoch_ = ~0ull;
+    std::vector<Camera*> camerasOn_, camerasSorted_;
+    const std::vector<Camera*>& activeCameras();
     // The cameras' view rectangles at the last visibility test, and a count that rises when
     // they change.
     struct CameraView {
@@ -357,7 +379,7 @@ private:
         Vec2 mn, mx;
         bool operator==(const CameraView&) const = default;
     };
-    std::vector<CameraView> lastViews_;
+    std::vector<CameraView> lastViews_, viewsNow_;
     uint64_t viewsEpoch_ = 1;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<std::unique_ptr<System>> systems_;

@@ -285,15 +285,48 @@ const std::vector<uint32_t>& Engine::liveDrawables() {
     return liveDrawables_;
 }
 
+const std::vector<Camera*>& Engine::activeCameras() {
+    if (camerasEpoch_ != liveEpoch_) {
+        camerasEpoch_ = liveEpoch_;
+        camerasOn_.clear();
+        for (Camera* c : cameras_)
+            if (c->enabled() && c->gameObject().activeInHierarchy()) camerasOn_.push_back(c);
+    }
+    // Depth may change at any time; an insertion sort keeps equal depths as they came, as a
+    // stable sort would, and asks for no memory.
+    camerasSorted_ = camerasOn_;
+    for (std::size_t i = 1; i < camerasSorted_.size(); ++i)
+        for (std::size_t j = i; j > 0 && camerasSorted_[j]->depth < camerasSorted_[j - 1]->depth; --j)
+            std::swap(camerasSorted_[j], camerasSorted_[j - 1]);
+    return camerasSorted_;
+}
+
+int Engine::sortingLayerOf(const Renderer& r) {
+    Renderer::LayerFound& f = const_cast<Renderer&>(r).layerFound_;
+    if (f.layers != sortingLayersEpoch_ || f.name != r.sortingLayer) {
+        f.layers = sortingLayersEpoch_;
+        f.name = r.sortingLayer;
+        f.index = sortingLayerIndex(r.sortingLayer);
+    }
+    return f.index;
+}
+
 void Engine::buildDrawList(DrawList& out) {
     out.screenSize = screen_;
-    const std::vector<Camera*> cams = cameras();
+    // Nothing runs while the list is made, so a look at the sorting layers now holds for it all.
+    if (sortingLayers != sortingLayersSeen_) {
+        sortingLayersSeen_ = sortingLayers;
+        ++sortingLayersEpoch_;
+    }
+    const std::vector<Camera*>& cams = activeCameras();
     out.passes.resize(cams.size());
+    if (sortMemo_.size() < cams.size()) sortMemo_.resize(cams.size());
     const std::vector<uint32_t>& live = liveDrawables();
     uint64_t seq = 0;
     for (std::size_t pi = 0; pi < cams.size(); ++pi) {
         Camera* cam = cams[pi];
         CameraPass& pass = out.passes[pi];
+        SortMemo& memo = sortMemo_[pi];
         const Vec2 vmn = cam->viewMin(), vmx = cam->viewMax();
         pass.viewportMinPx = {screen_.x * vmn.x, screen_.y * vmn.y};
         pass.viewportMaxPx = {screen_.x * vmx.x, screen_.y * vmx.y};
@@ -301,6 +334,14 @@ void Engine::buildDrawList(DrawList& out) {
         pass.background = cam->backgroundColor;
         const Affine toScreen = cameraToScreen(*cam);
         const float ppu = cam->pixelsPerUnit();
+        if (memo.view == 0 || memo.camera != cam || std::memcmp(&memo.toScreen, &toScreen, sizeof toScreen) != 0 ||
+            !(memo.viewMinPx == pass.viewportMinPx) || !(memo.viewMaxPx == pass.viewportMaxPx)) {
+            memo.camera = cam;
+            memo.toScreen = toScreen;
+            memo.viewMinPx = pass.viewportMinPx;
+            memo.viewMaxPx = pass.viewportMaxPx;
+            memo.view = ++lastView_;
+        }
         // First what this camera draws, with its sort keys; the items are written once sorted.
         drawMade_.clear();
         drawKeys_.clear();
@@ -318,25 +359,36 @@ void Engine::buildDrawList(DrawList& out) {
                     auto* s = static_cast<SpriteRenderer*>(c);
                     if (s->sprite.empty() && s->material.mainTexture.empty() && s->shape == SpriteRenderer::Shape::None)
                         continue;
-                    const Affine quad = thenScale(scaleThen(toScreen, c->transform().worldMatrix()), quadOf(*s));
-                    if (!overlaps(quad, pass.viewportMinPx, pass.viewportMaxPx)) continue;
-                    // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
-                    if (flattened(quad)) continue;
-                    made(c, d.kind, 0, quad, s->sortingLayerIndex(), s->sortingOrder, quad.m[2][3]);
+                    const Affine& world = c->transform().worldMatrix();
+                    SpriteRenderer::DrawnAs& was = s->drawnAs_;
+                    if (was.view != memo.view || was.transform != c->transform().version() || !(was.size == s->size) ||
+                        !(was.pivot == s->pivot) || was.flipX != s->flipX || was.flipY != s->flipY) {
+                        was.view = memo.view;
+                        was.transform = c->transform().version();
+                        was.size = s->size;
+                        was.pivot = s->pivot;
+                        was.flipX = s->flipX;
+                        was.flipY = s->flipY;
+                        was.quad = thenScale(scaleThen(toScreen, world), quadOf(*s));
+                        // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
+                        was.drawn = overlaps(was.quad, pass.viewportMinPx, pass.viewportMaxPx) && !flattened(was.quad);
+                    }
+                    if (!was.drawn) continue;
+                    made(c, d.kind, 0, was.quad, sortingLayerOf(*s), s->sortingOrder, was.quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Text: {
                     auto* t = static_cast<TextRenderer*>(c);
                     if (t->text.empty()) continue;
                     const Affine quad = scaleThen(toScreen, c->transform().worldMatrix());
-                    made(c, d.kind, 0, quad, t->sortingLayerIndex(), t->sortingOrder, quad.m[2][3]);
+                    made(c, d.kind, 0, quad, sortingLayerOf(*t), t->sortingOrder, quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Line: {
                     auto* l = static_cast<LineRenderer*>(c);
                     if (l->positions.size() < 2) continue;
                     const float depth = toScreen.apply(c->transform().worldMatrix().translation()).z;
-                    made(c, d.kind, 0, Affine{}, l->sortingLayerIndex(), l->sortingOrder, depth);
+                    made(c, d.kind, 0, Affine{}, sortingLayerOf(*l), l->sortingOrder, depth);
                     break;
                 }
                 case DrawableKind::Particles: {
@@ -362,8 +414,6 @@ void Engine::buildDrawList(DrawList& out) {
             }
         }
         // The same keys as this pass had last frame sort the same way: a still scene sorts once.
-        if (sortMemo_.size() <= pi) sortMemo_.resize(pi + 1);
-        SortMemo& memo = sortMemo_[pi];
         auto same = [](const DrawKey& a, const DrawKey& b) {
             return a.layer == b.layer && a.order == b.order && std::memcmp(&a.depth, &b.depth, sizeof a.depth) == 0;
         };
@@ -475,8 +525,9 @@ void Engine::artOfScene(std::vector<ArtUse>& out) const {
 }
 
 void Engine::visibility() {
-    std::vector<CameraView> views;
-    for (Camera* cam : cameras()) {
+    std::vector<CameraView>& views = viewsNow_;
+    views.clear();
+    for (Camera* cam : activeCameras()) {
         CameraView v{cam, cam->cullingMask, {}, {}};
         cam->worldBounds(v.mn, v.mx);
         views.push_back(v);

@@ -34,6 +34,13 @@ private:
     friend class Engine;
     bool visible_ = false;
     bool everChecked_ = false;
+    // The index the draw list last found for `sortingLayer`, while neither it nor the engine's
+    // list of sorting layers has changed: the same name need not be looked up every frame.
+    struct LayerFound {
+        uint64_t layers = 0;
+        std::string name;
+        int index = 0;
+    } layerFound_;
 };
 
 // A piece of vector art (an SVG under assets/) or a plain shape, drawn on a quad of `size`
@@ -61,6 +68,15 @@ private:
         int layer = -1;
         bool inView = false;
     } seenAs_;
+    // Where the last draw list put it on the screen, and whether it drew it: the same camera
+    // view, world matrix and quad give the same answer.
+    struct DrawnAs {
+        uint64_t view = 0, transform = ~0ull;
+        Vec2 size{}, pivot{};
+        bool flipX = false, flipY = false;
+        bool drawn = false;
+        Affine quad;
+    } drawnAs_;
 };
 
 enum class TextAnchor {

@@ -526,6 +526,55 @@ TEST_F(Lifecycle, FrameHooksFollowComponentsAsTheyComeAndGo) {
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& j) { return j.rfind("a.", 0) != 0; }), 0);
 }
 
+// One component's update switching others on and off: those after it in the pass are looked at
+// as they stand then, those before it wait for the next frame, and one that never started starts
+// first.
+TEST_F(Lifecycle, AHookThatSwitchesOthersOnAndOffIsFollowedInTheSamePass) {
+    GameObject& first = e.createObject("first");
+    Probe& before = probe(first, "before");
+    GameObject& middle = e.createObject("middle");
+    Maker& m = e.addComponent<Maker>(middle);
+    GameObject& last = e.createObject("last");
+    Probe& after = probe(last, "after");
+    Probe& gone = probe(last, "gone");
+    GameObject& never = e.createObject("never");
+    never.setActive(false);
+    Probe& fresh = probe(never, "fresh");
+    auto updates = [] {
+        std::vector<std::string> u;
+        for (auto& j : journal)
+            if (j.find(".update") != std::string::npos || j.find(".start") != std::string::npos) u.push_back(j);
+        return u;
+    };
+    auto frame = [&] {
+        journal.clear();
+        e.step(1.0 / 60);
+        return updates();
+    };
+    frame();
+    before.setEnabled(false);
+    after.setEnabled(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"maker.update", "gone.update"}));
+    m.once = [&] {
+        before.setEnabled(true);  // before it in the pass: from the next frame on
+        after.setEnabled(true);   // after it: in this pass
+        gone.setEnabled(false);
+        never.setActive(true);  // not started yet: it starts next frame, then updates
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"maker.update", "after.update"}));
+    EXPECT_EQ(
+        frame(),
+        (std::vector<std::string>{"fresh.start", "before.update", "maker.update", "after.update", "fresh.update"}));
+    // Off and on again between two frames: as if nothing happened.
+    after.gameObject().setActive(false);
+    after.gameObject().setActive(true);
+    gone.setEnabled(true);
+    EXPECT_EQ(
+        frame(),
+        (std::vector<std::string>{"before.update", "maker.update", "after.update", "gone.update", "fresh.update"}));
+    (void)fresh;
+}
+
 }  // namespace
 
 // A predicate that owns something is named in the routine and handed to waitUntil by name; the

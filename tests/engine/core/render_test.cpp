@@ -189,6 +189,100 @@ TEST(DrawList, AReusedSlotKeepsNothingOfWhatItHeld) {
     ASSERT_EQ(last.passes[0].items.size(), 6u);  // two sprites, the text, the line, two drops
 }
 
+// A list drawn frame after frame, through a run of changes, against one drawn only once after
+// the same changes in a game made alike: nothing the first kept from earlier frames (where a
+// sprite was, which layer a name was, what a camera showed) may show in it.
+TEST(DrawList, DrawnEveryFrameItMatchesOneDrawnOnceAfterTheSameChanges) {
+    auto furnish = [](Scene& s) {
+        GameObject& parent = s.e.createObject("parent");
+        parent.transform().setLocalPosition({1, 0, 0});
+        GameObject& child = s.e.createObject("child", &parent);
+        auto& c = s.e.addComponent<SpriteRenderer>(child);
+        c.sprite = "art/child.svg";
+        c.sortingOrder = 2;
+        s.sprite("still", "Default", 1, {-1, 1, 0});
+        s.sprite("back", "Zadnji", 0, {0, -1, 0});
+        s.sprite("button", "UI", 0, {0, 2, 0}, 1);
+        auto& label = s.e.addComponent<TextRenderer>(s.e.createObject("label"));
+        label.text = "Maca";
+        label.sortingLayer = "UI";
+    };
+    auto child = [](Scene& s) { return s.e.find("child")->getComponent<SpriteRenderer>(); };
+    auto still = [](Scene& s) { return s.e.findIncludingInactive("still")->getComponent<SpriteRenderer>(); };
+    auto hud = [](Scene& s) { return s.e.find("Hud")->getComponent<Camera>(); };
+    const std::vector<std::pair<const char*, std::function<void(Scene&)>>> changes{
+        {"nothing yet", [](Scene&) {}},
+        {"a parent moves its child out of view",
+         [](Scene& s) {
+             s.e.find("parent")->transform().setLocalPosition({20, 0, 0});
+         }},
+        {"and back into it",
+         [](Scene& s) {
+             s.e.find("parent")->transform().setLocalPosition({0.5f, 0.5f, 0});
+         }},
+        {"its size, pivot and flip",
+         [&](Scene& s) {
+             child(s)->size = {2, 0.5f};
+             child(s)->pivot = {0, 0};
+             child(s)->flipX = true;
+         }},
+        {"the order of one sprite", [&](Scene& s) { still(s)->sortingOrder = 5; }},
+        {"a sorting layer added in front",
+         [](Scene& s) { s.e.sortingLayers.insert(s.e.sortingLayers.begin(), "Nebo"); }},
+        {"a sorting layer renamed", [](Scene& s) { s.e.sortingLayers[1] = "Daleko"; }},
+        {"a sprite moved to another sorting layer", [&](Scene& s) { still(s)->sortingLayer = "UI"; }},
+        {"and to a name of the same length no layer has", [&](Scene& s) { still(s)->sortingLayer[0] = 'X'; }},
+        {"the camera moves and shows more",
+         [](Scene& s) {
+             s.e.mainCamera()->transform().setLocalPosition({0.5f, 0, -10});
+             s.e.mainCamera()->orthographicSize = 6;
+         }},
+        {"the screen",
+         [](Scene& s) {
+             s.e.setScreenSize({600, 900});
+         }},
+        {"a sprite switched off", [&](Scene& s) { still(s)->gameObject().setActive(false); }},
+        {"and on", [&](Scene& s) { still(s)->gameObject().setActive(true); }},
+        {"the interface camera drawn first", [&](Scene& s) { hud(s)->depth = -1; }},
+        {"a sprite both cameras show", [&](Scene& s) { hud(s)->cullingMask = 3; }},
+        {"the interface camera switched off", [&](Scene& s) { hud(s)->setEnabled(false); }},
+        {"and on, drawn last again",
+         [&](Scene& s) {
+             hud(s)->setEnabled(true);
+             hud(s)->depth = 1;
+         }},
+    };
+    Scene every;
+    furnish(every);
+    DrawList reused;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].first);
+        changes[i].second(every);
+        every.e.step(1.0 / 60);
+        every.e.buildDrawList(reused);
+        Scene once;
+        furnish(once);
+        for (std::size_t k = 0; k <= i; ++k) changes[k].second(once);
+        once.e.step(1.0 / 60);
+        const DrawList fresh = once.draw();
+        ASSERT_EQ(reused.passes.size(), fresh.passes.size());
+        for (std::size_t p = 0; p < fresh.passes.size(); ++p) {
+            EXPECT_EQ(reused.passes[p].viewportMinPx, fresh.passes[p].viewportMinPx);
+            EXPECT_EQ(reused.passes[p].viewportMaxPx, fresh.passes[p].viewportMaxPx);
+            ASSERT_EQ(assets(reused.passes[p]), assets(fresh.passes[p])) << "pass " << p;
+            for (std::size_t k = 0; k < fresh.passes[p].items.size(); ++k) {
+                SCOPED_TRACE("pass " + std::to_string(p) + " item " + std::to_string(k));
+                expectSameItem(reused.passes[p].items[k], fresh.passes[p].items[k]);
+            }
+        }
+    }
+    // The changes did change the list: the still sprite ended on the first layer (a name no layer
+    // has) after the one drawn back, its order being higher; the interface camera sees it all.
+    EXPECT_EQ(assets(reused.passes[0]),
+              (std::vector<std::string>{"art/back.svg", "art/still.svg", "art/child.svg", "Maca"}));
+    EXPECT_EQ(reused.passes[1].items.size(), 5u);
+}
+
 // What a front end may rasterise ahead: hidden sprites too, at the size their camera shows them.
 TEST(DrawList, ListsEveryArtOfTheSceneAtItsScreenSize) {
     Scene s;
