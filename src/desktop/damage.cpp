@@ -36,22 +36,38 @@ LookHash& LookHash::bytes(const void* p, std::size_t n) {
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, int maxRects) {
     std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
     // Each rectangle is drawn with every item over it, so one more rectangle costs a pass over
-    // the list: two are joined when the joint one fills little more than the two apart.
+    // the list: two are joined when they overlap or the joint one fills little more than the
+    // two apart. Joined in rounds, each over all pairs once, so that a frame where everything
+    // moved (two rectangles an item) stays cheap.
     constexpr long kSlack = 64 * 64;
-    bool joined = true;
-    while (joined) {
+    auto joinable = [](const PixelRect& a, const PixelRect& b) {
+        return a.intersects(b) || a.united(b).area() <= a.area() + b.area() + kSlack;
+    };
+    for (bool joined = true; joined && rects.size() > 1;) {
         joined = false;
-        for (std::size_t i = 0; i < rects.size() && !joined; ++i)
-            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
-                const PixelRect u = rects[i].united(rects[j]);
-                if (rects[i].intersects(rects[j]) || u.area() <= rects[i].area() + rects[j].area() + kSlack) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<long>(j));
-                    joined = true;
-                }
+        std::vector<PixelRect> out;
+        out.reserve(rects.size());
+        for (const PixelRect& r : rects) {
+            PixelRect cur = r;
+            // Into the first one it joins; what it became may now reach others, for the next round.
+            auto it = std::find_if(out.begin(), out.end(), [&](const PixelRect& o) { return joinable(o, cur); });
+            if (it != out.end()) {
+                *it = it->united(cur);
+                joined = true;
+            } else {
+                out.push_back(cur);
             }
+        }
+        rects = std::move(out);
     }
-    while (rects.size() > static_cast<std::size_t>(std::max(1, maxRects))) {
+    const std::size_t most = static_cast<std::size_t>(std::max(1, maxRects));
+    if (rects.size() > 4 * most) {
+        // Scattered over the whole screen: one rectangle round them all.
+        PixelRect all;
+        for (const PixelRect& r : rects) all = all.united(r);
+        return {all};
+    }
+    while (rects.size() > most) {
         std::size_t bi = 0, bj = 1;
         long best = -1;
         for (std::size_t i = 0; i < rects.size(); ++i)

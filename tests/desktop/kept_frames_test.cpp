@@ -2,7 +2,9 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <filesystem>
 #include <thread>
 
@@ -81,6 +83,39 @@ TEST(KeptFrames, RectanglesAreJoinedDownToTheMostAllowed) {
     EXPECT_EQ(mergeRects({{0, 0, 100, 100}, {50, 50, 150, 150}, {}}, 4), (std::vector<PixelRect>{{0, 0, 150, 150}}));
     EXPECT_EQ(enclosing(1.5f, 2.25f, 3.0f, 4.75f, 1), (PixelRect{0, 1, 4, 6}));
     EXPECT_TRUE(enclosing(0, 0, std::nanf(""), 1, 1).empty());
+}
+
+// A frame where everything moved: hundreds of rectangles, a few come out, and every pixel that
+// changed is inside one of them.
+TEST(KeptFrames, ManyRectanglesBecomeAFewThatCoverThemAll) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<PixelRect> in;
+        const int n = 1 + static_cast<int>(random() % 400);
+        for (int i = 0; i < n; ++i) {
+            const int x = static_cast<int>(random() % 540), y = static_cast<int>(random() % 960);
+            const int w = 1 + static_cast<int>(random() % (round % 2 ? 40 : 200));
+            const int h = 1 + static_cast<int>(random() % (round % 2 ? 40 : 200));
+            in.push_back({x, y, x + w, y + h});
+        }
+        const std::vector<PixelRect> out = mergeRects(in, 4);
+        ASSERT_GE(out.size(), 1u);
+        ASSERT_LE(out.size(), 4u);
+        for (const PixelRect& r : in) {
+            // Covered pixel by pixel would be slow; the corners and the centre of each are enough
+            // for rectangles joined whole.
+            for (auto [x, y] : {std::pair{r.x0, r.y0},
+                                {r.x1 - 1, r.y0},
+                                {r.x0, r.y1 - 1},
+                                {r.x1 - 1, r.y1 - 1},
+                                {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}}) {
+                const bool inside = std::any_of(out.begin(), out.end(), [&](const PixelRect& o) {
+                    return x >= o.x0 && x < o.x1 && y >= o.y0 && y < o.y1;
+                });
+                ASSERT_TRUE(inside) << "round " << round << ": (" << x << ", " << y << ") left out";
+            }
+        }
+    }
 }
 
 TEST(KeptFrames, SoftwareRenderersAreKnownByName) {
