@@ -417,7 +417,7 @@ void DrawListRenderer::render(sf::RenderTarget& target, const engine::DrawList& 
     const bool fits = now_.width == whole.x1 && now_.height == whole.y1;
     std::vector<PixelRect> areas{whole};
     if (tracked && fits && lastFrameKept && haveLast_) areas = changedAreas(last_, now_);
-    lastAreas_ = areas;
+    if (tracked) lastAreas_ = areas;
     const bool clip = !(areas.size() == 1 && areas[0] == whole);
     for (const PixelRect& area : areas) {
         if (clip) {

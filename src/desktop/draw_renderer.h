@@ -29,7 +29,8 @@ public:
     // into. With `lastFrameKept` (the target still holds the last frame drawn here) only the
     // places where something changed are drawn again; else all of it.
     void drawKept(sf::RenderTarget& target, const engine::DrawList& list, bool lastFrameKept);
-    // Where the last kept draw drew (the whole target, some rectangles, or nothing at all).
+    // Where the last kept draw drew (the whole target, some rectangles, or nothing at all); a
+    // draw into another target leaves it as it was.
     const std::vector<PixelRect>& lastAreas() const { return lastAreas_; }
     // Finds and opens the fonts before the first text needs them; safe on another thread as long
     // as nothing draws meanwhile.
