@@ -191,11 +191,13 @@ TEST(NarrowScreen, JumpInstructionsReadOverThePlatformsUnderTheCat) {
     skupiMacku(*macka);
     ASSERT_FALSE(mackine.empty());
     for (engine::Renderer* t : tekstovi) {
-        for (engine::Renderer* s : slike)
+        for (engine::Renderer* s : slike) {
             if (s->sortingLayer != "IzaSvega") EXPECT_GT(kljuc(*t), kljuc(*s)) << t->gameObject().name();
-        for (engine::Renderer* m : mackine)  // what she trails behind the world is not her
+        }
+        for (engine::Renderer* m : mackine) {  // what she trails behind the world is not her
             if (m->sortingLayer != "IzaSvega" && m->sortingLayer != "Zadnji")
                 EXPECT_LT(kljuc(*t), kljuc(*m)) << t->gameObject().name();
+        }
     }
 }
 
