@@ -192,11 +192,14 @@ TEST(NarrowScreen, JumpInstructionsReadOverThePlatformsUnderTheCat) {
     ASSERT_FALSE(mackine.empty());
     for (engine::Renderer* t : tekstovi) {
         for (engine::Renderer* s : slike) {
-            if (s->sortingLayer != "IzaSvega") EXPECT_GT(kljuc(*t), kljuc(*s)) << t->gameObject().name();
+            if (s->sortingLayer != "IzaSvega") {
+                EXPECT_GT(kljuc(*t), kljuc(*s)) << t->gameObject().name();
+            }
         }
         for (engine::Renderer* m : mackine) {  // what she trails behind the world is not her
-            if (m->sortingLayer != "IzaSvega" && m->sortingLayer != "Zadnji")
+            if (m->sortingLayer != "IzaSvega" && m->sortingLayer != "Zadnji") {
                 EXPECT_LT(kljuc(*t), kljuc(*m)) << t->gameObject().name();
+            }
         }
     }
 }
