@@ -346,9 +346,10 @@ private:
         Component* component;
         DrawableKind kind;
         uint32_t particle;
-        uint64_t seq;
-        Affine quad;
+        uint32_t quad;  // into drawQuads_, or kSpriteQuad: the sprite's own
     };
+    static constexpr uint32_t kSpriteQuad = ~0u;
+    std::vector<Affine> drawQuads_;
     std::vector<DrawKey> drawKeys_;
     std::vector<DrawMade> drawMade_;
     struct SortMemo {

@@ -2,6 +2,7 @@
 // Small vector, colour and transform maths for a 2D game with a 3D transform tree.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -70,6 +71,18 @@ struct Color {
 };
 
 // Column-major 3x4 affine matrix: p' = M * p.
+// Four floats added and multiplied lane by lane in one instruction each: every lane is rounded
+// as the same sum written out for one float would be, so results stay the same to the bit.
+namespace lanes {
+using F4 = float __attribute__((vector_size(16)));
+inline F4 load(const float* p) {
+    F4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store(float* p, F4 v) { std::memcpy(p, &v, sizeof v); }
+}  // namespace lanes
+
 struct Affine {
     // m[row][col]
     float m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
@@ -85,15 +98,16 @@ struct Affine {
     }
     Vec3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
     Affine operator*(const Affine& o) const {
-        // Written out, and summed in the same order as a loop over k would, so that the
-        // compiler keeps it in registers and every result is the same to the last bit.
+        // Each row summed in the same order as a loop over k would, a whole row at a time:
+        // 0 + a*o00 + b*o10 + c*o20 ... and m[i][3] + a*o03 + b*o13 + c*o23 in the last lane.
+        const lanes::F4 o0 = lanes::load(o.m[0]), o1 = lanes::load(o.m[1]), o2 = lanes::load(o.m[2]);
         Affine r;
         for (int i = 0; i < 3; ++i) {
-            const float a = m[i][0], b = m[i][1], c = m[i][2];
-            r.m[i][0] = 0.0f + a * o.m[0][0] + b * o.m[1][0] + c * o.m[2][0];
-            r.m[i][1] = 0.0f + a * o.m[0][1] + b * o.m[1][1] + c * o.m[2][1];
-            r.m[i][2] = 0.0f + a * o.m[0][2] + b * o.m[1][2] + c * o.m[2][2];
-            r.m[i][3] = m[i][3] + a * o.m[0][3] + b * o.m[1][3] + c * o.m[2][3];
+            lanes::F4 v = {0.0f, 0.0f, 0.0f, m[i][3]};
+            v = v + m[i][0] * o0;
+            v = v + m[i][1] * o1;
+            v = v + m[i][2] * o2;
+            lanes::store(r.m[i], v);
         }
         return r;
     }

@@ -18,8 +18,11 @@ void Transform::markDirty() {
 }
 
 const Affine& Transform::computeWorld() const {
-    Affine local = Affine::trs(pos_, euler_, scale_);
-    world_ = owner_.parent_ ? owner_.parent_->transform_.worldMatrix() * local : local;
+    if (localDirty_) {
+        local_ = Affine::trs(pos_, euler_, scale_);
+        localDirty_ = false;
+    }
+    world_ = owner_.parent_ ? owner_.parent_->transform_.worldMatrix() * local_ : local_;
     dirty_ = false;
     return world_;
 }

@@ -30,14 +30,17 @@ public:
     Vec3 localScale() const { return scale_; }
     void setLocalPosition(Vec3 p) {
         pos_ = p;
+        localDirty_ = true;
         markDirty();
     }
     void setLocalEulerAngles(Vec3 e) {
         euler_ = e;
+        localDirty_ = true;
         markDirty();
     }
     void setLocalScale(Vec3 s) {
         scale_ = s;
+        localDirty_ = true;
         markDirty();
     }
 
@@ -73,6 +76,9 @@ private:
     Vec3 pos_{}, euler_{}, scale_{1, 1, 1};
     mutable Affine world_{};
     mutable Affine inverse_{};
+    // The local matrix, kept while only a parent moves (a breathing body under its parts).
+    mutable Affine local_{};
+    mutable bool localDirty_ = true;
     mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;  // set whenever dirty_ is
     uint64_t version_ = 0;

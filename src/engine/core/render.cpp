@@ -196,24 +196,22 @@ Affine quadOf(const SpriteRenderer& s) {
 // sprite's quad): the sums of the full product less the terms its zeros make nothing of. For
 // a finite matrix those add exactly nothing, so the result is the full product's to the bit,
 // at half its cost; the offset column keeps every term.
+// The first three columns a row at a time (the last lane is then written over).
 Affine scaleThen(const Affine& d, const Affine& m) {  // d * m
     Affine r;
+    const lanes::F4 zero = {0.0f, 0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 3; ++i) {
-        const float k = d.m[i][i];
-        r.m[i][0] = 0.0f + k * m.m[i][0];
-        r.m[i][1] = 0.0f + k * m.m[i][1];
-        r.m[i][2] = 0.0f + k * m.m[i][2];
+        lanes::store(r.m[i], zero + d.m[i][i] * lanes::load(m.m[i]));
         r.m[i][3] = d.m[i][3] + d.m[i][0] * m.m[0][3] + d.m[i][1] * m.m[1][3] + d.m[i][2] * m.m[2][3];
     }
     return r;
 }
 Affine thenScale(const Affine& m, const Affine& d) {  // m * d
     Affine r;
+    const lanes::F4 zero = {0.0f, 0.0f, 0.0f, 0.0f}, diagonal = {d.m[0][0], d.m[1][1], d.m[2][2], 0.0f};
     for (int i = 0; i < 3; ++i) {
         const float a = m.m[i][0], b = m.m[i][1], c = m.m[i][2];
-        r.m[i][0] = 0.0f + a * d.m[0][0];
-        r.m[i][1] = 0.0f + b * d.m[1][1];
-        r.m[i][2] = 0.0f + c * d.m[2][2];
+        lanes::store(r.m[i], zero + lanes::load(m.m[i]) * diagonal);
         r.m[i][3] = m.m[i][3] + a * d.m[0][3] + b * d.m[1][3] + c * d.m[2][3];
     }
     return r;
@@ -343,12 +341,21 @@ void Engine::buildDrawList(DrawList& out) {
             memo.view = ++lastView_;
         }
         // First what this camera draws, with its sort keys; the items are written once sorted.
+        // A sprite's quad stays where its cache keeps it; the others' are kept aside.
         drawMade_.clear();
         drawKeys_.clear();
-        auto made = [&](Component* c, DrawableKind kind, uint32_t particle, const Affine& quad, int layer, int order,
+        drawQuads_.clear();
+        const uint64_t firstSeq = seq;
+        auto made = [&](Component* c, DrawableKind kind, uint32_t particle, const Affine* quad, int layer, int order,
                         float depth) {
+            uint32_t q = kSpriteQuad;
+            if (quad) {
+                q = static_cast<uint32_t>(drawQuads_.size());
+                drawQuads_.push_back(*quad);
+            }
             drawKeys_.push_back({layer, order, depth, static_cast<uint32_t>(drawMade_.size())});
-            drawMade_.push_back({c, kind, particle, seq++, quad});
+            drawMade_.push_back({c, kind, particle, q});
+            ++seq;
         };
         for (uint32_t di : live) {
             const Drawable& d = drawables_[di];
@@ -370,25 +377,27 @@ void Engine::buildDrawList(DrawList& out) {
                         was.flipX = s->flipX;
                         was.flipY = s->flipY;
                         was.quad = thenScale(scaleThen(toScreen, world), quadOf(*s));
+                        was.scaleY = scaleY(world);
                         // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
                         was.drawn = overlaps(was.quad, pass.viewportMinPx, pass.viewportMaxPx) && !flattened(was.quad);
                     }
                     if (!was.drawn) continue;
-                    made(c, d.kind, 0, was.quad, sortingLayerOf(*s), s->sortingOrder, was.quad.m[2][3]);
+                    made(c, d.kind, 0, nullptr, sortingLayerOf(*s), s->sortingOrder, was.quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Text: {
                     auto* t = static_cast<TextRenderer*>(c);
                     if (t->text.empty()) continue;
                     const Affine quad = scaleThen(toScreen, c->transform().worldMatrix());
-                    made(c, d.kind, 0, quad, sortingLayerOf(*t), t->sortingOrder, quad.m[2][3]);
+                    made(c, d.kind, 0, &quad, sortingLayerOf(*t), t->sortingOrder, quad.m[2][3]);
                     break;
                 }
                 case DrawableKind::Line: {
                     auto* l = static_cast<LineRenderer*>(c);
                     if (l->positions.size() < 2) continue;
                     const float depth = toScreen.apply(c->transform().worldMatrix().translation()).z;
-                    made(c, d.kind, 0, Affine{}, sortingLayerOf(*l), l->sortingOrder, depth);
+                    const Affine identity;
+                    made(c, d.kind, 0, &identity, sortingLayerOf(*l), l->sortingOrder, depth);
                     break;
                 }
                 case DrawableKind::Particles: {
@@ -406,7 +415,7 @@ void Engine::buildDrawList(DrawList& out) {
                         quad.m[1][1] = px;
                         quad.m[1][3] = sp.y - px * 0.5f;
                         quad.m[2][3] = sp.z;
-                        made(c, d.kind, k, quad, layer, ps->sortingOrder, sp.z);
+                        made(c, d.kind, k, &quad, layer, ps->sortingOrder, sp.z);
                     }
                     break;
                 }
@@ -417,9 +426,7 @@ void Engine::buildDrawList(DrawList& out) {
         auto same = [](const DrawKey& a, const DrawKey& b) {
             return a.layer == b.layer && a.order == b.order && std::memcmp(&a.depth, &b.depth, sizeof a.depth) == 0;
         };
-        if (std::equal(drawKeys_.begin(), drawKeys_.end(), memo.made.begin(), memo.made.end(), same)) {
-            drawKeys_ = memo.sorted;
-        } else {
+        if (!std::equal(drawKeys_.begin(), drawKeys_.end(), memo.made.begin(), memo.made.end(), same)) {
             memo.made = drawKeys_;
             std::stable_sort(drawKeys_.begin(), drawKeys_.end(), [](const DrawKey& a, const DrawKey& b) {
                 if (a.layer != b.layer) return a.layer < b.layer;
@@ -429,31 +436,35 @@ void Engine::buildDrawList(DrawList& out) {
             });
             memo.sorted = drawKeys_;
         }
-        const std::size_t n = drawKeys_.size();
+        const std::vector<DrawKey>& sorted = memo.sorted;
+        const std::size_t n = sorted.size();
         pass.items.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const DrawKey& key = drawKeys_[i];
+            const DrawKey& key = sorted[i];
             const DrawMade& m = drawMade_[key.index];
             DrawItem& it = pass.items[i];
             blank(it);
-            it.quad = m.quad;
+            it.quad = m.quad == kSpriteQuad ? static_cast<const SpriteRenderer*>(m.component)->drawnAs_.quad
+                                            : drawQuads_[m.quad];
             it.layer = key.layer;
             it.order = key.order;
             it.depth = key.depth;
-            it.seq = m.seq;
+            it.seq = firstSeq + key.index;
             switch (m.kind) {
                 case DrawableKind::Sprite: {
                     auto* s = static_cast<const SpriteRenderer*>(m.component);
                     it.kind = s->shape == SpriteRenderer::Shape::None ? DrawItem::Kind::Sprite : DrawItem::Kind::Shape;
                     it.shape = s->shape;
-                    it.asset.assign(s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture);
+                    // Most slots hold the art they held last frame: a look is cheaper than a copy.
+                    const std::string& art = s->material.mainTexture.empty() ? s->sprite : s->material.mainTexture;
+                    if (it.asset != art) it.asset.assign(art);
                     it.color = lit(s->color * s->material.color, *this, *cam);
                     if (!s->material.floats.empty())
                         if (auto cut = s->material.floats.find(kCutoff); cut != s->material.floats.end()) {
                             it.hasCutoff = true;
                             it.cutoff = cut->second;
                         }
-                    it.cornerRadiusPx = s->cornerRadius * ppu * scaleY(s->transform().worldMatrix());
+                    it.cornerRadiusPx = s->cornerRadius * ppu * s->drawnAs_.scaleY;
                     break;
                 }
                 case DrawableKind::Text: {
@@ -593,6 +604,13 @@ void Engine::visibility() {
     const std::size_t n = drawables_.size();
     const uint64_t epoch = liveEpoch_;
     for (uint32_t i : watchedSprites_) {
+        // Most stand where they stood, switched on and seen as before: nothing to do.
+        const auto* s = static_cast<const SpriteRenderer*>(drawables_[i].component);
+        const SpriteRenderer::SeenAs& seen = s->seenAs_;
+        if (s->everChecked_ && seen.inView == s->visible_ && seen.cameras == viewsEpoch_ && s->isActiveAndEnabled() &&
+            seen.transform == s->transform().version() && seen.layer == s->gameObject().layer() &&
+            seen.size == s->size && seen.pivot == s->pivot && seen.flipX == s->flipX && seen.flipY == s->flipY)
+            continue;
         check(i);
         if (liveEpoch_ == epoch) continue;
         // A callback switched something on or off: the rest are looked at as they stand now.

@@ -76,6 +76,7 @@ private:
         bool flipX = false, flipY = false;
         bool drawn = false;
         Affine quad;
+        float scaleY = 1;  // of the world matrix
     } drawnAs_;
 };
 
