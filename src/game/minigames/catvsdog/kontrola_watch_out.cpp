@@ -201,7 +201,12 @@ void KontrolaWatchOut::Poginuo() {
     arcade::posaljiAkoPostoji(e, "Komunikacija", "WatchOutScore", najbolji);
 
     KontrolaMackeFlags::PoceoDaIgraMiniIgricu = true;
-    invoke("PrikaziKraj", 1.0, [this] { pokazi(KrajEkran, true); });
+    // The end screen takes the place of the score and the pause button above it, as in the
+    // other games: a pause over a finished run would have nothing to pause.
+    invoke("PrikaziKraj", 1.0, [this] {
+        pokazi(KrajEkran, true);
+        if (HUD) HUD->setActive(false);
+    });
 }
 
 // ---- pause ------------------------------------------------------------------------------
