@@ -366,7 +366,8 @@ private:
     // The sorting layers as the draw list last saw them, and a count that rises when they change.
     std::vector<std::string> sortingLayersSeen_{"Default"};
     uint64_t sortingLayersEpoch_ = 1;
-    int sortingLayerOf(const Renderer& r);
+    inline int sortingLayerOf(const Renderer& r);  // in the one file that uses it
+    int findSortingLayer(const Renderer& r);
     // The active cameras in drawing order, kept between frames: made again after anything is
     // switched on or off, sorted again by depth each time.
     uint64_t camerasEpoch_ = ~0ull;

@@ -217,7 +217,7 @@ Affine thenScale(const Affine& m, const Affine& d) {  // m * d
     return r;
 }
 
-bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
+[[gnu::always_inline]] inline bool overlaps(const Affine& quad, Vec2 vmin, Vec2 vmax) {
     // The unit square's corners summed as apply() sums them, less its terms times nothing.
     auto span = [&quad](int row, float& lo, float& hi) {
         const float a = quad.m[row][0], b = quad.m[row][1], t = quad.m[row][3];
@@ -300,12 +300,19 @@ const std::vector<Camera*>& Engine::activeCameras() {
 }
 
 int Engine::sortingLayerOf(const Renderer& r) {
+    const Renderer::LayerFound& f = r.layerFound_;
+    const std::size_t n = f.name.size();
+    if (f.layers == sortingLayersEpoch_ && n == r.sortingLayer.size() &&
+        (n == 0 || std::memcmp(f.name.data(), r.sortingLayer.data(), n) == 0))
+        return f.index;
+    return findSortingLayer(r);
+}
+
+int Engine::findSortingLayer(const Renderer& r) {
     Renderer::LayerFound& f = const_cast<Renderer&>(r).layerFound_;
-    if (f.layers != sortingLayersEpoch_ || f.name != r.sortingLayer) {
-        f.layers = sortingLayersEpoch_;
-        f.name = r.sortingLayer;
-        f.index = sortingLayerIndex(r.sortingLayer);
-    }
+    f.layers = sortingLayersEpoch_;
+    f.name = r.sortingLayer;
+    f.index = sortingLayerIndex(r.sortingLayer);
     return f.index;
 }
 
