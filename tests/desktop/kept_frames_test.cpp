@@ -104,11 +104,13 @@ TEST(KeptFrames, ManyRectanglesBecomeAFewThatCoverThemAll) {
         for (const PixelRect& r : in) {
             // Covered pixel by pixel would be slow; the corners and the centre of each are enough
             // for rectangles joined whole.
-            for (auto [x, y] : {std::pair{r.x0, r.y0},
-                                {r.x1 - 1, r.y0},
-                                {r.x0, r.y1 - 1},
-                                {r.x1 - 1, r.y1 - 1},
-                                {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}}) {
+            const std::pair<int, int> points[] = {{r.x0, r.y0},
+                                                  {r.x1 - 1, r.y0},
+                                                  {r.x0, r.y1 - 1},
+                                                  {r.x1 - 1, r.y1 - 1},
+                                                  {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}};
+            for (const std::pair<int, int>& p : points) {
+                const int x = p.first, y = p.second;
                 const bool inside = std::any_of(out.begin(), out.end(), [&](const PixelRect& o) {
                     return x >= o.x0 && x < o.x1 && y >= o.y0 && y < o.y1;
                 });
