@@ -132,6 +132,8 @@ void Window::create() {
             XSelectInput(m.events, static_cast<::Window>(m.window.getSystemHandle()),
                          ExposureMask | StructureNotifyMask);
             XFlush(m.events);
+        } else {
+            m.copyRect = nullptr;  // deaf to an uncovered window, it would keep stale parts: swap whole frames
         }
     }
 }
