@@ -111,6 +111,13 @@ struct WindowGame {
         worstDraw = std::max(worstDraw, ms(t2, t3));
         cpuMs.push_back(processCpuMs() - c0);
     }
+    // From here on the frames count.
+    void clearTimes() {
+        workMs.clear();
+        cpuMs.clear();
+        stepMs.clear();
+        drawMs.clear();
+    }
     bool run(const std::string& file, benchmark::State& state) {
         if (runner.runText(readFile(kData + file), file)) return true;
         state.SkipWithError(("script failed: " + runner.error()).c_str());
@@ -134,10 +141,7 @@ void WindowMainSceneFrames(benchmark::State& state) {
     for (auto _ : state) {
         WindowGame g;
         if (!g.run("tour_start.maca", state)) return;
-        g.workMs.clear();
-        g.cpuMs.clear();
-        g.stepMs.clear();
-        g.drawMs.clear();
+        g.clearTimes();
         g.driver.wait(10);
         report(state, g.workMs, g.cpuMs);
         // Where a frame's work goes: the game's step, and drawing with showing it.
@@ -154,8 +158,7 @@ void WindowFirstRoomVisits(benchmark::State& state) {
     for (auto _ : state) {
         WindowGame g;
         if (!g.run("tour_start.maca", state)) return;
-        g.workMs.clear();
-        g.cpuMs.clear();
+        g.clearTimes();
         g.worstStep = g.worstAudio = g.worstDraw = 0;
         if (!g.run("tour_rooms.maca", state)) return;
         report(state, g.workMs, g.cpuMs);
@@ -175,10 +178,7 @@ void WindowSongsListOpening(benchmark::State& state) {
             state.SkipWithError(("script failed: " + g.runner.error()).c_str());
             return;
         }
-        g.workMs.clear();
-        g.cpuMs.clear();
-        g.stepMs.clear();
-        g.drawMs.clear();
+        g.clearTimes();
         if (!g.run("songs_list.maca", state)) return;
         report(state, g.workMs, g.cpuMs);
         state.counters["draw_p99_ms"] = percentile(g.drawMs, 0.99);
@@ -199,7 +199,7 @@ void WindowMemoryOverRoomTours(benchmark::State& state) {
         std::vector<std::pair<double, double>> samples;  // (minutes played, MiB)
         double played = 0;
         while (played < minutes) {
-            g.workMs.clear();
+            g.clearTimes();  // the benchmark's own times would otherwise count in the memory
             if (!g.run("tour_rooms.maca", state)) return;
             played += static_cast<double>(g.workMs.size()) / 60.0 / 60.0;
             samples.emplace_back(played, residentMiB());

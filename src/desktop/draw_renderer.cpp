@@ -136,8 +136,14 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::keep(const ArtKey& key, st
 const DrawListRenderer::ArtTexture* DrawListRenderer::upload(const ArtKey& key, const ArtBitmap& b) {
     auto tex = makeTexture(b);
     if (!tex) return nullptr;
-    tex->texture.update(b.rgba.data());
+    putRows(*tex, b, 0, b.height);
     return keep(key, std::move(tex));
+}
+
+void DrawListRenderer::putRows(ArtTexture& tex, const ArtBitmap& b, int from, int count) {
+    const std::size_t rowBytes = static_cast<std::size_t>(b.width) * 4;
+    tex.texture.update(b.rgba.data() + static_cast<std::size_t>(from) * rowBytes, static_cast<unsigned>(b.width),
+                       static_cast<unsigned>(count), 0, static_cast<unsigned>(from));
 }
 
 void DrawListRenderer::uploadSome(std::size_t bytes) {
@@ -153,12 +159,8 @@ void DrawListRenderer::uploadSome(std::size_t bytes) {
         const int rows = u.texture ? static_cast<int>(std::clamp<std::size_t>(
                                          bytes / rowBytes, 1, static_cast<std::size_t>(b.height - u.rows)))
                                    : 0;
-        if (rows > 0) {
-            u.texture->texture.update(b.rgba.data() + static_cast<std::size_t>(u.rows) * rowBytes,
-                                      static_cast<unsigned>(b.width), static_cast<unsigned>(rows), 0,
-                                      static_cast<unsigned>(u.rows));
-            u.rows += rows;
-        }
+        if (rows > 0) putRows(*u.texture, b, u.rows, rows);
+        u.rows += rows;
         bytes -= std::min(bytes, static_cast<std::size_t>(rows) * rowBytes);
         if (u.rows >= b.height || !u.texture) {
             if (u.texture && !art_.count(u.key)) keep(u.key, std::move(u.texture));
@@ -173,11 +175,7 @@ const DrawListRenderer::ArtTexture* DrawListRenderer::finishUpload(const ArtKey&
         const ArtBitmap& b = *it->bitmap;
         std::unique_ptr<ArtTexture> tex = std::move(it->texture);
         if (!tex) tex = makeTexture(b);
-        const std::size_t rowBytes = static_cast<std::size_t>(b.width) * 4;
-        if (tex && it->rows < b.height)
-            tex->texture.update(b.rgba.data() + static_cast<std::size_t>(it->rows) * rowBytes,
-                                static_cast<unsigned>(b.width), static_cast<unsigned>(b.height - it->rows), 0,
-                                static_cast<unsigned>(it->rows));
+        if (tex && it->rows < b.height) putRows(*tex, b, it->rows, b.height - it->rows);
         uploads_.erase(it);
         return tex ? keep(key, std::move(tex)) : nullptr;
     }

@@ -104,6 +104,8 @@ private:
     std::unique_ptr<ArtTexture> makeTexture(const ArtBitmap& b);
     const ArtTexture* upload(const ArtKey& key, const ArtBitmap& b);
     const ArtTexture* keep(const ArtKey& key, std::unique_ptr<ArtTexture> tex);
+    // Rows `from` to `from + count` of the bitmap into its texture.
+    static void putRows(ArtTexture& tex, const ArtBitmap& b, int from, int count);
     // Uploads rows of art made ahead, about `bytes` of them; a texture counts once all are up.
     void uploadSome(std::size_t bytes);
     // The texture of art being uploaded, finished now; null when it is not being uploaded.

@@ -32,8 +32,7 @@ struct Window::Impl {
     bool lastFrameKept = false;  // the back buffer holds the last frame drawn
     bool showWhole = true;       // the window needs every pixel again
     Display* events = nullptr;   // our own connection, for hearing that the window needs its pixels
-    bool warm = false;           // every way of drawing is ready
-    int framesDrawn = 0;
+    int framesDrawn = 0;         // counted up to the second
     ~Impl() {
         if (events) XCloseDisplay(events);
     }
@@ -258,7 +257,8 @@ void Window::draw(const engine::DrawList& list) {
     m.renderer->drawKept(m.window, list, m.lastFrameKept);
     // From the second frame on (the first one is waited for), one way of drawing a frame is
     // readied until all are.
-    if (!m.warm && ++m.framesDrawn > 1) m.warm = m.renderer->warmUpShaders(m.window);
+    if (m.framesDrawn < 2) ++m.framesDrawn;
+    if (m.framesDrawn > 1) m.renderer->warmUpShaders(m.window);
 }
 
 void Window::prefetchArt(const engine::Engine& engine) {
@@ -279,7 +279,8 @@ void Window::display() {
     }
     (void)m.window.setActive(true);
     // A part of the window shown again (uncovered, mapped, moved) needs its pixels from us:
-    // the whole back buffer goes to the window then.
+    // the whole back buffer goes to the window then. A frame drawn whole (the first, after a
+    // resize) names the whole window among the places it drew.
     if (m.events)
         while (XPending(m.events) > 0) {
             XEvent ev;
@@ -289,7 +290,7 @@ void Window::display() {
     Display* dpy = glXGetCurrentDisplay();
     const GLXDrawable drawable = glXGetCurrentDrawable();
     const int h = static_cast<int>(m.window.getSize().y);
-    if (m.showWhole || !m.lastFrameKept) {
+    if (m.showWhole) {
         m.copyRect(dpy, drawable, 0, 0, static_cast<int>(m.window.getSize().x), h);
     } else {
         for (const PixelRect& r : m.renderer->lastAreas())
