@@ -230,6 +230,45 @@ TEST_F(WatchOut, HintsStepThroughFourPicturesOnceAndThenOnlyTheLast) {
     EXPECT_TRUE(g.find("/Objasnjenje/Tap"));
 }
 
+// Clouds and birds pass behind the hints: each hint's text sits on a card of its own, drawn
+// just before it, so nothing of the sky crosses the words.
+TEST_F(WatchOut, EveryHintIsReadOnItsOwnCard) {
+    open(false);
+    for (const char* korak : {"Sredina", "Desno", "Levo", "Tap"}) {
+        SCOPED_TRACE(korak);
+        const std::string tekst =
+            g.find(std::string("/Objasnjenje/") + korak + "/Tekst")->getComponent<engine::TextRenderer>()->text;
+        ASSERT_FALSE(tekst.empty());
+        engine::DrawList list;
+        g.engine().buildDrawList(list);
+        const std::vector<engine::DrawItem>* items = nullptr;
+        std::size_t text = 0;
+        for (const engine::CameraPass& pass : list.passes)
+            for (std::size_t i = 0; i < pass.items.size(); ++i)
+                if (pass.items[i].kind == engine::DrawItem::Kind::Text && pass.items[i].asset == tekst) {
+                    items = &pass.items;
+                    text = i;
+                }
+        ASSERT_TRUE(items);
+        const engine::DrawItem& card = (*items)[text - 1];
+        ASSERT_EQ(card.shape, engine::SpriteRenderer::Shape::RoundRect);
+        // The text's anchor (its centre) is on the card, well inside it.
+        const engine::Vec3 at = (*items)[text].quad.apply({0, 0, 0});
+        const engine::Vec3 lo = card.quad.apply({0, 0, 0}), hi = card.quad.apply({1, 1, 0});
+        EXPECT_GT(at.x - lo.x, 100);
+        EXPECT_GT(hi.x - at.x, 100);
+        EXPECT_GT(at.y - lo.y, 20);
+        EXPECT_GT(hi.y - at.y, 20);
+        // The whole card is on the screen.
+        EXPECT_GE(lo.x, 0);
+        EXPECT_LE(hi.x, list.screenSize.x);
+        g.pressAt({270, 600});
+        g.frames(1);
+        g.release();
+        g.frames(1);
+    }
+}
+
 TEST_F(WatchOut, ThePauseButtonOnTheLastHintPausesAndTheNextTapShowsItAgain) {
     open();
     ASSERT_TRUE(g.tap("PauzaDugme"));
