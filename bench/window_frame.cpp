@@ -3,6 +3,12 @@
 // step, the draw list, drawing and presenting it) as its median, 99th percentile and worst, the
 // time from process start to the first drawn frame, and the window's memory over a tour of
 // every room. MACA_SOAK_MINUTES sets how many minutes of play the memory tour lasts (default 3).
+//
+// Our yardstick for a busy machine: another game window touring the rooms on the same cores,
+//   MACA_SOAK_MINUTES=40 xvfb-run -a taskset -c 0-5 ./bench_window_frame \
+//       --benchmark_filter=WindowMemoryOverRoomTours &
+// then, beside it, the same pinning for the benchmark being measured. Alternate the builds being
+// compared run by run: the machine's own load moves more than most changes do.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
