@@ -236,8 +236,9 @@ TEST_F(WatchOut, EveryHintIsReadOnItsOwnCard) {
     open(false);
     for (const char* korak : {"Sredina", "Desno", "Levo", "Tap"}) {
         SCOPED_TRACE(korak);
-        const std::string tekst =
-            g.find(std::string("/Objasnjenje/") + korak + "/Tekst")->getComponent<engine::TextRenderer>()->text;
+        engine::GameObject* o = g.find(std::string("/Objasnjenje/") + korak + "/Tekst");
+        ASSERT_TRUE(o && o->getComponent<engine::TextRenderer>());
+        const std::string tekst = o->getComponent<engine::TextRenderer>()->text;
         ASSERT_FALSE(tekst.empty());
         engine::DrawList list;
         g.engine().buildDrawList(list);
