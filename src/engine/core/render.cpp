@@ -375,14 +375,9 @@ void Engine::buildDrawList(DrawList& out) {
                         continue;
                     const Affine& world = c->transform().worldMatrix();
                     SpriteRenderer::DrawnAs& was = s->drawnAs_;
-                    if (was.view != memo.view || was.transform != c->transform().version() || !(was.size == s->size) ||
-                        !(was.pivot == s->pivot) || was.flipX != s->flipX || was.flipY != s->flipY) {
+                    if (const SpriteRenderer::Placed now = s->placed(); was.view != memo.view || !(was.placed == now)) {
                         was.view = memo.view;
-                        was.transform = c->transform().version();
-                        was.size = s->size;
-                        was.pivot = s->pivot;
-                        was.flipX = s->flipX;
-                        was.flipY = s->flipY;
+                        was.placed = now;
                         was.quad = thenScale(scaleThen(toScreen, world), quadOf(*s));
                         was.scaleY = scaleY(world);
                         // Flattened to nothing (an open eye's lid, a shut mouth): nothing to draw.
@@ -563,17 +558,20 @@ void Engine::visibility() {
             if (r->isActiveAndEnabled() || r->visible_ || !r->everChecked_) watchedSprites_.push_back(i);
         }
     }
+    // Seen by the same cameras from the same place on the same layer: the same answer.
+    auto seenAsBefore = [this](const SpriteRenderer& s, int layer) {
+        const SpriteRenderer::SeenAs& seen = s.seenAs_;
+        return seen.cameras == viewsEpoch_ && seen.layer == layer && seen.placed == s.placed();
+    };
     // A sprite switched off and not seen has nothing to tell; the others, in the order they came.
-    auto check = [this, &views](std::size_t i) {
+    auto check = [this, &views, &seenAsBefore](std::size_t i) {
         auto* s = static_cast<SpriteRenderer*>(drawables_[i].component);
         bool vis = false;
         const bool on = s->isActiveAndEnabled();
         if (on) {
             const int layer = s->gameObject().layer();
             SpriteRenderer::SeenAs& seen = s->seenAs_;
-            const uint64_t version = s->transform().version();
-            if (seen.cameras == viewsEpoch_ && seen.transform == version && seen.layer == layer &&
-                seen.size == s->size && seen.pivot == s->pivot && seen.flipX == s->flipX && seen.flipY == s->flipY) {
+            if (seenAsBefore(*s, layer)) {
                 vis = seen.inView;
             } else {
                 bool quadKnown = false;
@@ -589,7 +587,7 @@ void Engine::visibility() {
                         break;
                     }
                 }
-                seen = {viewsEpoch_, s->transform().version(), s->size, s->pivot, s->flipX, s->flipY, layer, vis};
+                seen = {viewsEpoch_, s->placed(), layer, vis};
             }
         } else {
             watchedEpoch_ = ~0ull;  // once looked at, off and unseen, it need not be watched
@@ -613,10 +611,8 @@ void Engine::visibility() {
     for (uint32_t i : watchedSprites_) {
         // Most stand where they stood, switched on and seen as before: nothing to do.
         const auto* s = static_cast<const SpriteRenderer*>(drawables_[i].component);
-        const SpriteRenderer::SeenAs& seen = s->seenAs_;
-        if (s->everChecked_ && seen.inView == s->visible_ && seen.cameras == viewsEpoch_ && s->isActiveAndEnabled() &&
-            seen.transform == s->transform().version() && seen.layer == s->gameObject().layer() &&
-            seen.size == s->size && seen.pivot == s->pivot && seen.flipX == s->flipX && seen.flipY == s->flipY)
+        if (s->everChecked_ && s->seenAs_.inView == s->visible_ && s->isActiveAndEnabled() &&
+            seenAsBefore(*s, s->gameObject().layer()))
             continue;
         check(i);
         if (liveEpoch_ == epoch) continue;

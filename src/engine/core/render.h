@@ -59,21 +59,27 @@ public:
 
 private:
     friend class Engine;
+    // What its place in the world depends on: the transform's version and its own quad.
+    struct Placed {
+        uint64_t transform = ~0ull;  // no version a transform has
+        Vec2 size{}, pivot{};
+        bool flipX = false, flipY = false;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed placed() const { return {transform().version(), size, pivot, flipX, flipY}; }
     // What the last visibility test saw; the same inputs give the same answer without the
     // world matrix and corner tests (most sprites stand still).
     struct SeenAs {
-        uint64_t cameras = 0, transform = ~0ull;
-        Vec2 size{}, pivot{};
-        bool flipX = false, flipY = false;
+        uint64_t cameras = 0;
+        Placed placed;
         int layer = -1;
         bool inView = false;
     } seenAs_;
     // Where the last draw list put it on the screen, and whether it drew it: the same camera
     // view, world matrix and quad give the same answer.
     struct DrawnAs {
-        uint64_t view = 0, transform = ~0ull;
-        Vec2 size{}, pivot{};
-        bool flipX = false, flipY = false;
+        uint64_t view = 0;
+        Placed placed;
         bool drawn = false;
         Affine quad;
         float scaleY = 1;  // of the world matrix
